@@ -1,0 +1,87 @@
+// The calculator's logic: the change queue, the six change handlers and the
+// Calculate run over the field model.
+//
+// The window and the command-line companion drive it the same way: Type
+// (the whole text replaced), Leave (focus loss), Select (a microsteps item)
+// and PressCalculate.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "FieldModel.h"
+
+namespace zorvex {
+
+// A requested velocity or acceleration that no register setting reaches.
+struct UnreachedRequest {
+  FieldId field;            // the field the user typed into
+  double requested;         // its value as read
+  long double largest;      // the largest value reachable, in that field's unit
+  std::string Describe(std::string_view separator = ".") const;
+};
+
+class Calculator {
+ public:
+  Calculator();
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
+
+  FieldModel& Fields() { return fields_; }
+  const FieldModel& Fields() const { return fields_; }
+  Field& operator[](FieldId id) { return fields_[id]; }
+  const std::string& Text(FieldId id) const { return fields_[id].Text(); }
+
+  // The surface a user's actions come through.
+  void Type(FieldId id, std::string_view text);
+  void Leave(FieldId id);
+  void Select(int item_index);
+  // The Calculate run. An ArithmeticFault ends it where it happens and
+  // propagates; Calculating is cleared however the run ends.
+  void PressCalculate() { BtnCalculateClick(); }
+
+  // State of the run.
+  const std::deque<FieldId>& ChangeQueue() const { return change_queue_; }
+  bool Calculating() const { return calculating_; }
+  FieldId ActiveField() const { return active_field_; }
+  // The requests the last run could not reach, in the order it met them.
+  const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
+
+  // The change handlers, called with the field whose text changed.
+  void EditFClkChange(FieldId sender);
+  void EditMotorFullStepsChange(FieldId sender);
+  void EditPulseDivChange(FieldId sender);
+  void EditMicrostepFreqChange(FieldId sender);
+  void EditRPS_sChange(FieldId sender);
+  void EditZvxRampDivChange(FieldId sender);
+
+  void BtnCalculateClick();
+
+  // The run's steps.
+  void ForwardConversion();
+  void VelocitySearch();
+  void AccelerationSearch();
+  void UpdateRampFigures();
+  void WritePMulPDiv();
+
+ private:
+  void ConnectHandlers();
+  void RemoveFromQueue(FieldId id);
+  void RequeueAfter(std::initializer_list<FieldId> stale, FieldId sender);
+
+  FieldModel fields_;
+  std::deque<FieldId> change_queue_;
+  FieldId active_field_ = FieldId::EditFClk;
+  bool calculating_ = false;
+  std::vector<UnreachedRequest> unreached_;
+};
+
+struct PMulPDiv {
+  std::int32_t pmul;
+  std::int32_t pdiv;
+};
+
+PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div);
+
+}  // namespace zorvex

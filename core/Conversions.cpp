@@ -1,0 +1,222 @@
+// The run's conversions: registers to physical units, the two searches that
+// invert the chip's rate formulas, PMul/PDiv and the ramp figures.
+//
+// Every step reads its inputs from the fields' texts and writes its results
+// into fields, so each intermediate value passes through its text form.
+#include <cmath>
+
+#include "Arithmetic.h"
+#include "Calculator.h"
+#include "NumberText.h"
+
+namespace zorvex {
+
+namespace {
+
+using F = FieldId;
+using Real = long double;
+
+constexpr Real kSearchStart = 3.4e38;  // larger than any error a search meets
+constexpr Real kRegisterLimit = 2047;
+constexpr int kDividerCount = 16;      // Pulse_Div and Ramp_Div run 0..15
+
+// 2^pd * 2048 * 32: the velocity divider of the chip.
+Real VelocityDivider(std::int64_t pulse_div) {
+  return Mul(Mul(PowerOfTwo(pulse_div), 2048), 32);
+}
+
+// k * 2048 * 32 * 32 with k = 2^(pulse_div + ramp_div).
+Real AccelerationDivider(std::int64_t divider_sum) {
+  return Mul(Mul(Mul(PowerOfTwo(divider_sum), 2048), 32), 32);
+}
+
+}  // namespace
+
+void Calculator::ForwardConversion() {
+  auto& f = fields_;
+  const Real fclk = f[F::EditFClk].ReadInteger();
+  const Real velocity = f[F::EditZvxVelocity].ReadInteger();
+  const Real amax = f[F::EditZvxAMax].ReadInteger();
+  const std::int64_t pulse_div = f[F::EditZvxPulseDiv].ReadInteger();
+  const Real microsteps = f[F::CbZvxMicrosteps].Microsteps();
+
+  f[F::EditMicrostepFreq].WriteFloat(Div(Mul(fclk, velocity), VelocityDivider(pulse_div)));
+  f[F::EditFullstepFreq].WriteFloat(Div(f[F::EditMicrostepFreq].ReadFloat(), microsteps));
+  f[F::EditRPS].WriteFloat(
+      Div(f[F::EditFullstepFreq].ReadFloat(), f[F::EditMotorFullSteps].ReadInteger()));
+  f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
+
+  const std::int64_t divider_sum = static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) +
+                                   f[F::EditZvxRampDiv].ReadInteger();
+  f[F::EditMicrostepHz_s].WriteFloat(
+      Div(Div(Mul(Mul(fclk, fclk), amax), 256), AccelerationDivider(divider_sum)));
+  f[F::EditFullstepHz_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(), microsteps));
+  f[F::EditRPS_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(),
+                                 Mul(microsteps, f[F::EditMotorFullSteps].ReadInteger())));
+  f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
+}
+
+void Calculator::VelocitySearch() {
+  auto& f = fields_;
+  const double fclk = f[F::EditFClk].ReadInteger();
+  const Real n = f[F::CbZvxMicrosteps].Microsteps();
+  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
+
+  // Bring the other three velocity fields into line with the typed one.
+  if (active_field_ == F::EditMicrostepFreq || active_field_ == F::EditFullstepFreq) {
+    if (active_field_ == F::EditMicrostepFreq) {
+      f[F::EditFullstepFreq].WriteFloat(Div(f[F::EditMicrostepFreq].ReadFloat(), n));
+    } else {
+      f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
+    }
+    f[F::EditRPS].WriteFloat(Div(f[F::EditFullstepFreq].ReadFloat(), full_steps()));
+    f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
+  }
+  if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) {
+    if (active_field_ == F::EditRPS) {
+      f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
+    } else {
+      f[F::EditRPS].WriteFloat(Div(f[F::EditRPM].ReadFloat(), 60));
+    }
+    f[F::EditFullstepFreq].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), full_steps()));
+    f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
+  }
+
+  // The Pulse_Div whose scale lies nearest to 1 while Velocity stays <= 2047.
+  double best = kSearchStart;
+  bool found = false;
+  int chosen_pulse_div = 0;
+  Real chosen_velocity = 0;
+  for (int pd = 0; pd < kDividerCount; ++pd) {
+    const Real freq = f[F::EditMicrostepFreq].ReadFloat();
+    const double v = ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
+    if (v > kRegisterLimit) continue;
+    const double err = ToDouble(std::fabs(Sub(v, Div(Mul(fclk, v), VelocityDivider(pd)))));
+    if (err < best) {
+      best = err;
+      found = true;
+      chosen_pulse_div = pd;
+      chosen_velocity = RoundHalfEven(v);
+    }
+  }
+  if (!found) {
+    const Real largest_microstep = static_cast<Real>(fclk) * kRegisterLimit / 65536;
+    Real largest = largest_microstep;
+    if (active_field_ != F::EditMicrostepFreq) largest /= n;
+    if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) largest /= full_steps();
+    if (active_field_ == F::EditRPM) largest *= 60;
+    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
+    return;
+  }
+  f[F::EditZvxVelocity].WriteInteger(chosen_velocity);
+  f[F::EditZvxPulseDiv].WriteInteger(chosen_pulse_div);
+}
+
+void Calculator::AccelerationSearch() {
+  auto& f = fields_;
+  const Real ms = f[F::CbZvxMicrosteps].Microsteps();
+  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
+
+  // Bring the other three acceleration fields into line with the typed one.
+  if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) {
+    if (active_field_ == F::EditRPS_s) {
+      f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
+    } else {
+      f[F::EditRPS_s].WriteFloat(Div(f[F::EditRPM_s].ReadFloat(), 60));
+    }
+    f[F::EditFullstepHz_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()));
+    // From the revolutions, not from the full-step value just written.
+    f[F::EditMicrostepHz_s].WriteFloat(Mul(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()), ms));
+  }
+  if (active_field_ == F::EditFullstepHz_s || active_field_ == F::EditMicrostepHz_s) {
+    if (active_field_ == F::EditFullstepHz_s) {
+      f[F::EditMicrostepHz_s].WriteFloat(Mul(f[F::EditFullstepHz_s].ReadFloat(), ms));
+    } else {
+      f[F::EditFullstepHz_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(), ms));
+    }
+    f[F::EditRPS_s].WriteFloat(Div(f[F::EditFullstepHz_s].ReadFloat(), full_steps()));
+    f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
+  }
+
+  // The Ramp_Div whose scale lies nearest to 1 while AMax stays <= 2047.
+  const double fclk = f[F::EditFClk].ReadInteger();
+  double best = kSearchStart;
+  bool found = false;
+  int chosen_ramp_div = 0;
+  Real chosen_amax = 0;
+  auto divider = [&f](int rd) {
+    return AccelerationDivider(static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) + rd);
+  };
+  for (int rd = 0; rd < kDividerCount; ++rd) {
+    const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
+    const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
+    if (a > kRegisterLimit) continue;
+    const double err =
+        ToDouble(std::fabs(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd)))));
+    if (err < best) {
+      best = err;
+      found = true;
+      chosen_ramp_div = rd;
+      chosen_amax = RoundHalfEven(a);
+    }
+  }
+  if (!found) {
+    Real largest = kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0);
+    if (active_field_ != F::EditMicrostepHz_s) largest /= ms;
+    if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) largest /= full_steps();
+    if (active_field_ == F::EditRPM_s) largest *= 60;
+    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
+    return;
+  }
+  f[F::EditZvxRampDiv].WriteInteger(chosen_ramp_div);
+  f[F::EditZvxAMax].WriteInteger(chosen_amax);
+}
+
+PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div) {
+  const Real scale = RealPowerOfTwo(static_cast<std::int64_t>(ramp_div) - pulse_div);
+  const double p = ToDouble(Mul(Div(amax, Mul(scale, 128)), 0.95L));
+  PMulPDiv result{128, 0};
+  for (int i = 0; i <= 13; ++i) {
+    const Real q = std::trunc(Mul(RealPowerOfTwo(i + 3), p));
+    if (q >= 128 && q <= 255) result = {static_cast<std::int32_t>(q), i};
+  }
+  return result;
+}
+
+void Calculator::WritePMulPDiv() {
+  auto& f = fields_;
+  const PMulPDiv pair =
+      ComputePMulPDiv(f[F::EditZvxAMax].ReadInteger(), f[F::EditZvxRampDiv].ReadInteger(),
+                      f[F::EditZvxPulseDiv].ReadInteger());
+  f[F::StaticPMul].SetText(IntegerText(pair.pmul));
+  f[F::StaticPDiv].SetText(IntegerText(pair.pdiv));
+}
+
+void Calculator::UpdateRampFigures() {
+  auto& f = fields_;
+  const std::string& separator = f.DecimalSeparator();
+  const double t =
+      ToDouble(Div(f[F::EditMicrostepFreq].ReadFloat(), f[F::EditMicrostepHz_s].ReadFloat()));
+  f[F::StaticTimeToVelocity].SetText(FixedNumberText(t, separator));
+  const double s = ToDouble(Mul(Mul(Mul(f[F::EditFullstepHz_s].ReadFloat(), 0.5), t), t));
+  f[F::StaticFullstepsToVelocity].SetText(FixedNumberText(s, separator));
+  const Real microsteps = f[F::CbZvxMicrosteps].Microsteps();
+  f[F::StaticMicrostepsToVelocity].SetText(FixedNumberText(Mul(microsteps, s), separator));
+}
+
+std::string UnreachedRequest::Describe(std::string_view separator) const {
+  // Quoted rounded down, so that the value quoted can itself be reached.
+  std::string largest_text = GeneralNumberText(largest, separator);
+  const auto quoted = ParseReal(largest_text, separator);
+  if (quoted && *quoted > largest && largest > 0) {
+    // Half a unit of the 15th significant digit below: rounds to its floor.
+    const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(largest)) + 1 - 15);
+    largest_text = GeneralNumberText(largest - half_unit, separator);
+  }
+  return std::string("The requested ") + SpecOf(field).label + " of " +
+         GeneralNumberText(requested, separator) +
+         " cannot be reached; the largest value the registers reach is " + largest_text +
+         ". The registers were left unchanged.";
+}
+
+}  // namespace zorvex

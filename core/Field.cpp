@@ -1,0 +1,119 @@
+#include "Field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Arithmetic.h"
+#include "NumberText.h"
+
+namespace zorvex {
+
+std::string ChoiceItemText(int index) { return std::to_string(1 << index); }
+
+Field::Field(FieldKind kind, std::string name, double min_value, double max_value,
+             std::string initial_text)
+    : kind_(kind),
+      name_(std::move(name)),
+      min_value_(min_value),
+      max_value_(max_value),
+      text_(std::move(initial_text)),
+      separator_(std::make_shared<const std::string>(".")) {
+  if (kind_ == FieldKind::Choice) {
+    for (int i = 0; i < kChoiceItemCount; ++i) {
+      if (ChoiceItemText(i) == text_) selected_index_ = i;
+    }
+  }
+}
+
+void Field::ShareDecimalSeparator(std::shared_ptr<const std::string> separator) {
+  separator_ = std::move(separator);
+}
+
+void Field::SetText(std::string_view text) {
+  if (kind_ == FieldKind::Choice) {
+    for (int i = 0; i < kChoiceItemCount; ++i) {
+      if (ChoiceItemText(i) == text) Select(i);
+    }
+    return;
+  }
+  ReplaceText(std::string(text));
+}
+
+double Field::ReadFloat() const {
+  const auto value = ParseReal(text_, *separator_);
+  return value ? *value : min_value_;
+}
+
+void Field::WriteFloat(long double x) {
+  const double rounded = ToDouble(x);
+  ReplaceText(GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_));
+}
+
+std::int32_t Field::ReadInteger() const {
+  const auto value = ParseInteger(text_);
+  return value ? *value : static_cast<std::int32_t>(min_value_);
+}
+
+void Field::WriteInteger(long double n) {
+  // Clamped as a real first, so that no out-of-range value is ever converted.
+  const long double clamped = ClampValue(n);
+  const long double limit = 9.2e18L;
+  ReplaceText(IntegerText(static_cast<std::int64_t>(std::clamp(clamped, -limit, limit))));
+}
+
+void Field::Select(int index) {
+  selected_index_ = std::clamp(index, 0, kChoiceItemCount - 1);
+  text_ = ChoiceItemText(selected_index_);
+  Notify();
+}
+
+long double Field::ClampValue(long double x) const {
+  if (max_value_ == min_value_) return x;
+  if (x < min_value_) return min_value_;
+  if (x > max_value_) return max_value_;
+  return x;
+}
+
+void Field::Leave() {
+  if (kind_ == FieldKind::Float) {
+    WriteFloat(ReadFloat());
+  } else if (kind_ == FieldKind::Integer) {
+    const std::int32_t value = ReadInteger();
+    if (ClampValue(value) != value) WriteInteger(value);
+  }
+}
+
+void Field::StepUp() {
+  if (kind_ == FieldKind::Float) WriteFloat(static_cast<long double>(ReadFloat()) + increment_);
+  if (kind_ == FieldKind::Integer) WriteInteger(static_cast<long double>(ReadInteger()) + 1);
+}
+
+void Field::StepDown() {
+  if (kind_ == FieldKind::Float) WriteFloat(static_cast<long double>(ReadFloat()) - increment_);
+  if (kind_ == FieldKind::Integer) WriteInteger(static_cast<long double>(ReadInteger()) - 1);
+}
+
+Field::ListenerId Field::AddListener(Listener listener) {
+  const ListenerId id = next_listener_id_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Field::RemoveListener(ListenerId id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Field::ReplaceText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (kind_ != FieldKind::Result) Notify();
+}
+
+void Field::Notify() {
+  // A copy, so that a listener may add or remove listeners.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(*this);
+}
+
+}  // namespace zorvex

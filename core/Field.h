@@ -1,0 +1,103 @@
+// One field of the calculator: its text is its value.
+//
+// A field is read by parsing its text and written by formatting a number into
+// it. Writes clamp to MinValue..MaxValue unless the two are equal; reads are
+// never clamped. Whenever the text of an input field changes, its listeners
+// hear of it (the change notice); writing the text it already holds is silent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvex {
+
+enum class FieldKind { Integer, Float, Choice, Result };
+
+class Field {
+ public:
+  using Listener = std::function<void(Field&)>;
+  using ListenerId = int;
+
+  // The items of the microsteps choice.
+  static constexpr int kChoiceItemCount = 7;
+
+  Field(FieldKind kind, std::string name, double min_value, double max_value,
+        std::string initial_text);
+
+  FieldKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Text() const { return text_; }
+
+  double MinValue() const { return min_value_; }
+  double MaxValue() const { return max_value_; }
+  double Increment() const { return increment_; }
+  // Plain stored values: setting them never touches the text.
+  void SetMinValue(double v) { min_value_ = v; }
+  void SetMaxValue(double v) { max_value_ = v; }
+  void SetIncrement(double v) { increment_ = v; }
+
+  const std::string& DecimalSeparator() const { return *separator_; }
+  // Fields of one model share one separator setting.
+  void ShareDecimalSeparator(std::shared_ptr<const std::string> separator);
+
+  // Replaces the whole text, as typing or pasting does. For the choice the
+  // text must name an item ("16"); anything else is ignored.
+  void SetText(std::string_view text);
+
+  // Float field: the text parsed as a double, MinValue when it does not parse.
+  double ReadFloat() const;
+  // Float field: rounds x to double (overflow is a fault), clamps, writes
+  // the general number text.
+  void WriteFloat(long double x);
+
+  // Integer field: the text parsed as a 32-bit integer, MinValue when it does
+  // not parse. Not clamped.
+  std::int32_t ReadInteger() const;
+  // Integer field: n (a whole number, possibly far outside 32 bits) clamped
+  // and written as integer text.
+  void WriteInteger(long double n);
+
+  // Choice: the selected item index 0..6, its item value 2^index.
+  int SelectedIndex() const { return selected_index_; }
+  int Microsteps() const { return 1 << selected_index_; }
+  // Selecting raises the change notice every time, even for the same item.
+  void Select(int index);
+
+  // Focus loss: a float field always rewrites its value in normal form; an
+  // integer field rewrites only a value outside its range, clamped.
+  void Leave();
+  // One step of the spin buttons or arrow keys: read, add or subtract the
+  // increment (1 for integer fields), write.
+  void StepUp();
+  void StepDown();
+
+  // x clamped to MinValue..MaxValue, unless they are equal.
+  long double ClampValue(long double x) const;
+
+  ListenerId AddListener(Listener listener);
+  void RemoveListener(ListenerId id);
+
+ private:
+  void ReplaceText(std::string text);
+  void Notify();
+
+  FieldKind kind_;
+  std::string name_;
+  double min_value_;
+  double max_value_;
+  double increment_ = 1;
+  std::string text_;
+  int selected_index_ = 0;
+  std::shared_ptr<const std::string> separator_;
+  std::vector<std::pair<ListenerId, Listener>> listeners_;
+  ListenerId next_listener_id_ = 1;
+};
+
+// The item texts of the microsteps choice, "1" to "64".
+std::string ChoiceItemText(int index);
+
+}  // namespace zorvex

@@ -1,0 +1,76 @@
+// The calculator's twenty fields, their ranges, initial texts and groups.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Field.h"
+
+namespace zorvex {
+
+enum class FieldId {
+  EditFClk,
+  EditMotorFullSteps,
+  EditZvxPulseDiv,
+  EditZvxVelocity,
+  EditZvxRampDiv,
+  EditZvxAMax,
+  CbZvxMicrosteps,
+  EditMicrostepFreq,
+  EditFullstepFreq,
+  EditRPS,
+  EditRPM,
+  EditMicrostepHz_s,
+  EditFullstepHz_s,
+  EditRPS_s,
+  EditRPM_s,
+  StaticTimeToVelocity,
+  StaticFullstepsToVelocity,
+  StaticMicrostepsToVelocity,
+  StaticPMul,
+  StaticPDiv,
+};
+
+inline constexpr int kFieldCount = 20;
+
+struct FieldSpec {
+  FieldId id;
+  const char* name;   // the control's name in the window, "EditFClk"
+  const char* label;  // what the window's label calls it, "Microstep Freq. [Hz]"
+  FieldKind kind;
+  double min_value;
+  double max_value;
+  const char* initial_text;
+};
+
+// All twenty fields in window order.
+const std::array<FieldSpec, kFieldCount>& FieldSpecs();
+const FieldSpec& SpecOf(FieldId id);
+std::optional<FieldId> FindField(std::string_view name);
+
+bool IsVelocityField(FieldId id);      // the four physical velocity fields
+bool IsAccelerationField(FieldId id);  // the four physical acceleration fields
+
+class FieldModel {
+ public:
+  FieldModel();
+  FieldModel(const FieldModel&) = delete;
+  FieldModel& operator=(const FieldModel&) = delete;
+
+  Field& operator[](FieldId id) { return *fields_[static_cast<int>(id)]; }
+  const Field& operator[](FieldId id) const { return *fields_[static_cast<int>(id)]; }
+  FieldId IdOf(const Field& field) const;
+
+  // The decimal separator used to read and write every real field.
+  const std::string& DecimalSeparator() const { return *separator_; }
+  void SetDecimalSeparator(std::string separator);
+
+ private:
+  std::shared_ptr<std::string> separator_;
+  std::array<std::unique_ptr<Field>, kFieldCount> fields_;
+};
+
+}  // namespace zorvex

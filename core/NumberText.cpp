@@ -1,0 +1,273 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace zorvex {
+
+std::string IntegerText(std::int64_t n) { return std::to_string(n); }
+
+namespace {
+
+// A magnitude as 0.d1d2d3... times 10^exponent; no digits means zero.
+struct DecimalDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+constexpr int kImageDigits = 18;
+
+// The exact binary value correctly rounded to 18 significant digits.
+DecimalDigits DecimalImage(long double magnitude) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kImageDigits - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  // "d.ddddddddddddddddde+XX"
+  const auto e = text.find('e');
+  DecimalDigits image;
+  image.digits.reserve(kImageDigits);
+  for (char c : text.substr(0, e)) {
+    if (c != '.') image.digits.push_back(c);
+  }
+  int exponent = 0;
+  const auto exponent_text = text.substr(e + 1);
+  const char* first = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
+  std::from_chars(first, exponent_text.data() + exponent_text.size(), exponent);
+  image.exponent = exponent + 1;
+  return image;
+}
+
+// Keeps the first `keep` digits, half up with carry on the first digit cut;
+// trailing zeros are dropped. Keeping none or fewer leaves zero or one unit.
+DecimalDigits CutHalfUp(DecimalDigits value, int keep) {
+  if (keep >= static_cast<int>(value.digits.size())) {
+  } else if (keep < 0) {
+    value.digits.clear();
+  } else {
+    const bool round_up = value.digits[static_cast<std::size_t>(keep)] >= '5';
+    value.digits.resize(static_cast<std::size_t>(keep));
+    if (round_up) {
+      int i = keep - 1;
+      while (i >= 0 && value.digits[static_cast<std::size_t>(i)] == '9') {
+        value.digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+      }
+      if (i >= 0) {
+        ++value.digits[static_cast<std::size_t>(i)];
+      } else {  // all nines (or nothing kept): one unit a place higher
+        value.digits.insert(value.digits.begin(), '1');
+        value.digits.pop_back();
+        if (keep == 0) value.digits = "1";
+        ++value.exponent;
+      }
+    }
+  }
+  while (!value.digits.empty() && value.digits.back() == '0') value.digits.pop_back();
+  return value;
+}
+
+std::string NonFiniteText(long double x) {
+  if (std::isnan(x)) return "NAN";
+  return std::signbit(x) ? "-INF" : "INF";
+}
+
+std::string Zeros(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), '0'); }
+
+}  // namespace
+
+std::string GeneralNumberText(long double x, std::string_view separator, int digits) {
+  if (!std::isfinite(x)) return NonFiniteText(x);
+  if (x == 0) return "0";
+  const DecimalDigits value = CutHalfUp(DecimalImage(std::fabs(x)), digits);
+  const std::string& d = value.digits;
+  const int e = value.exponent;
+  const int count = static_cast<int>(d.size());
+  std::string text = std::signbit(x) ? "-" : "";
+  if (e >= -3 && e <= digits) {
+    if (e <= 0) {
+      text += "0";
+      text += separator;
+      text += Zeros(-e) + d;
+    } else {
+      text += d.substr(0, static_cast<std::size_t>(std::min(e, count))) + Zeros(e - count);
+      if (count > e) {
+        text += separator;
+        text += d.substr(static_cast<std::size_t>(e));
+      }
+    }
+  } else {
+    text += d.front();
+    if (count > 1) {
+      text += separator;
+      text += d.substr(1);
+    }
+    text += "E";
+    if (e - 1 < 0) text += "-";
+    text += std::to_string(std::abs(e - 1));
+  }
+  return text;
+}
+
+std::string FixedNumberText(long double x, std::string_view separator) {
+  constexpr int kSignificant = 12;
+  constexpr int kDecimals = 6;
+  if (!std::isfinite(x)) return NonFiniteText(x);
+  const std::string zero = "0" + std::string(separator) + Zeros(kDecimals);
+  if (x == 0) return zero;
+  DecimalDigits image = DecimalImage(std::fabs(x));
+  const DecimalDigits value =
+      CutHalfUp(image, std::min(kSignificant, image.exponent + kDecimals));
+  if (value.digits.empty()) return zero;
+  const int e = value.exponent;
+  if (e > kSignificant) return GeneralNumberText(x, separator, kSignificant);
+  const std::string& d = value.digits;
+  const int count = static_cast<int>(d.size());
+  std::string text = std::signbit(x) ? "-" : "";
+  if (e <= 0) {
+    text += "0";
+    text += separator;
+    text += (Zeros(-e) + d + Zeros(kDecimals)).substr(0, kDecimals);
+  } else {
+    text += d.substr(0, static_cast<std::size_t>(std::min(e, count))) + Zeros(e - count);
+    text += separator;
+    const std::string fraction = count > e ? d.substr(static_cast<std::size_t>(e)) : "";
+    text += (fraction + Zeros(kDecimals)).substr(0, kDecimals);
+  }
+  return text;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
+// The decimal exponent of the first significant digit, relative to the
+// separator: ≥ 1 for values of at least 1. Used only to tell an overflowing
+// text from an underflowing one.
+long Magnitude(std::string_view integer_digits, std::string_view fraction_digits) {
+  const auto first = integer_digits.find_first_not_of('0');
+  if (first != std::string_view::npos) return static_cast<long>(integer_digits.size() - first);
+  const auto first_fraction = fraction_digits.find_first_not_of('0');
+  if (first_fraction == std::string_view::npos) return std::numeric_limits<long>::min() / 2;
+  return -static_cast<long>(first_fraction);
+}
+
+}  // namespace
+
+std::optional<double> ParseReal(std::string_view text, std::string_view separator) {
+  std::size_t i = SkipBlanks(text, 0);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  const std::size_t integer_start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::string_view integer_digits = text.substr(integer_start, i - integer_start);
+  bool has_separator = false;
+  std::string_view fraction_digits;
+  if (!separator.empty() && text.substr(i).starts_with(separator)) {
+    has_separator = true;
+    i += separator.size();
+    const std::size_t fraction_start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    fraction_digits = text.substr(fraction_start, i - fraction_start);
+  }
+  if (integer_digits.empty() && fraction_digits.empty() && !has_separator) return std::nullopt;
+
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+    // Digits are read only while the exponent is below 500; a further digit
+    // is left over and makes the text unparsable.
+    while (i < text.size() && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    if (negative_exponent) exponent = -exponent;
+  }
+  i = SkipBlanks(text, i);
+  if (i != text.size()) return std::nullopt;
+
+  if (integer_digits.find_first_not_of('0') == std::string_view::npos &&
+      fraction_digits.find_first_not_of('0') == std::string_view::npos) {
+    return negative ? -0.0 : 0.0;
+  }
+  std::string normal;
+  normal.reserve(integer_digits.size() + fraction_digits.size() + 16);
+  normal.append(integer_digits.empty() ? "0" : integer_digits);
+  normal.push_back('.');
+  normal.append(fraction_digits);
+  normal.push_back('e');
+  normal.append(std::to_string(exponent));
+  double value = 0;
+  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (Magnitude(integer_digits, fraction_digits) + exponent > 0) return std::nullopt;
+    value = 0;  // too small for a double: underflow gives zero
+  } else if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+namespace {
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::int32_t> ParseHex(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t value = 0;
+  int significant = 0;
+  for (char c : digits) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
+    if (value != 0 || digit != 0) ++significant;
+    if (significant > 8) return std::nullopt;
+    value = value * 16 + static_cast<std::uint32_t>(digit);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{1} << 32;
+  for (char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = std::min(value * 10 + (c - '0'), kLimit);
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  text.remove_prefix(SkipBlanks(text, 0));
+  if (text.starts_with("0x") || text.starts_with("0X")) return ParseHex(text.substr(2));
+  if (!text.empty() && (text.front() == '$' || text.front() == 'x' || text.front() == 'X')) {
+    return ParseHex(text.substr(1));
+  }
+  return ParseDecimal(text);
+}
+
+}  // namespace zorvex

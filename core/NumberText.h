@@ -1,0 +1,38 @@
+// The texts of numbers in fields, and their parses.
+//
+// Both real formats round through an 18-significant-digit decimal image of
+// the exact binary value, then cut it half up with carry. The decimal
+// separator is a parameter in every direction (the user's locale supplies it).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvex {
+
+// Decimal digits without leading zeros, "-" for negatives.
+std::string IntegerText(std::int64_t n);
+
+// 15 significant digits (or `digits`), trailing zeros dropped; fixed notation
+// for decimal exponents -3..digits, otherwise "d.dddE-5" style. Zero is "0".
+std::string GeneralNumberText(long double x, std::string_view separator = ".", int digits = 15);
+
+// Rounded to 12 significant digits or 6 decimals, whichever cuts first,
+// written with exactly 6 decimals; beyond 12 integer digits the general text
+// with 12 significant digits.
+std::string FixedNumberText(long double x, std::string_view separator = ".");
+
+// Blanks, sign, digits with one separator, an optional exponent; the result
+// is correctly rounded to double. Empty when the text is not such a number
+// or lies beyond the double range; a value too small for a double gives
+// zero or a denormal.
+std::optional<double> ParseReal(std::string_view text, std::string_view separator = ".");
+
+// Leading blanks, then a signed decimal or a "$", "x", "X", "0x", "0X"
+// hexadecimal of at most 8 significant digits read as the 32-bit pattern;
+// nothing may follow.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+}  // namespace zorvex

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "NumberText.h"
+
+using namespace zorvex;
+
+struct GeneralCase {
+  long double value;
+  const char* text;
+};
+
+TEST(GeneralNumberText, WritesFifteenDigitsHalfUpThroughTheEighteenDigitImage) {
+  const GeneralCase cases[] = {
+      {0, "0"},
+      {10, "10"},
+      {0.0001, "0.0001"},
+      {0.00009, "9E-5"},
+      {0.000012, "1.2E-5"},
+      {476837.158203125, "476837.158203125"},
+      {29802.322387695312, "29802.3223876953"},
+      {1000.40435791015625L, "1000.40435791016"},
+      // The double nearest to 118561.3558728715 lies below it, but its
+      // 18-digit image ends in 500 and so rounds up.
+      {118561.3558728715, "118561.355872872"},
+      {-5, "-5"},
+      {499755.859375, "499755.859375"},
+      {2.77555756156289135e-5, "2.77555756156289E-5"},
+      {1e14, "100000000000000"},
+      {1e15, "1E15"},
+      {1e16, "1E16"},
+      {1.5e300, "1.5E300"},
+      {0.999999999999999999L, "1"},  // carry past all nines
+      {9.9999999999999999e-5L, "0.0001"},
+      {123456789012345678.0L, "1.23456789012346E17"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << (double)c.value;
+}
+
+TEST(GeneralNumberText, UsesTheGivenSeparatorAndDigitCount) {
+  EXPECT_EQ(GeneralNumberText(1000.40435791015625L, ","), "1000,40435791016");
+  EXPECT_EQ(GeneralNumberText(0.00009, ","), "9E-5");
+  EXPECT_EQ(GeneralNumberText(1.25e-7, ","), "1,25E-7");
+  EXPECT_EQ(GeneralNumberText(12345678901234.0L, ".", 12), "1.23456789012E13");
+  EXPECT_EQ(GeneralNumberText(123456789012.0L, ".", 12), "123456789012");
+}
+
+TEST(FixedNumberText, CutsOnceAtTwelveSignificantDigitsOrSixDecimals) {
+  const GeneralCase cases[] = {
+      {0, "0.000000"},
+      {0.5370880, "0.537088"},
+      {16.7907872, "16.790787"},
+      {1234567.891234567, "1234567.891230"},
+      {549487378432.0, "549487378432.000000"},
+      {0.0000004, "0.000000"},
+      {0.0000005L, "0.000001"},
+      {0.00000049, "0.000000"},
+      {999999999999.6L, "1E12"},  // 13 integer digits after rounding
+      {12345678901234.0L, "1.23456789012E13"},
+      {2.5, "2.500000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedNumberText(c.value), c.text) << (double)c.value;
+  EXPECT_EQ(FixedNumberText(16.7907872, ","), "16,790787");
+}
+
+struct ParseCase {
+  const char* text;
+  std::optional<double> value;
+};
+
+TEST(ParseReal, AcceptsTheNumberFormAndNothingElse) {
+  const ParseCase cases[] = {
+      {"abc", {}}, {"", {}}, {"+", {}}, {"1.2.3", {}}, {"1e", 1.0}, {" 2.5 ", 2.5},
+      {".", 0.0}, {"-.5", -0.5}, {"5.", 5.0}, {"e5", {}}, {"1e+3", 1000.0},
+      {"1E-3", 0.001}, {"\t1", {}}, {"1 2", {}}, {"1,5", {}}, {"--1", {}},
+      {"1.7976931348623158e308", 1.7976931348623158e308}, {"1.8e308", {}},
+      {"1e500", {}}, {"1e5000", {}}, {"0e999", 0.0}, {"1e-400", 0.0},
+      {"4e-324", 4.9406564584124654e-324}, {"1e0000000000002", 100.0},
+      {"0.1", 0.1}, {"118561.3558728715", 118561.3558728715},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseReal(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParseReal, ReadsTheLocaleSeparator) {
+  EXPECT_EQ(ParseReal("1,5", ","), 1.5);
+  EXPECT_EQ(ParseReal("1.5", ","), std::nullopt);
+  EXPECT_EQ(ParseReal(" -2,25e1 ", ","), -22.5);
+}
+
+struct IntegerCase {
+  const char* text;
+  std::optional<std::int32_t> value;
+};
+
+TEST(ParseInteger, ReadsDecimalAndHexadecimalPatterns) {
+  const IntegerCase cases[] = {
+      {"abc", {}}, {"12 ", {}}, {"-$10", {}}, {"$10", 16}, {"  40", 40}, {"+7", 7},
+      {"-2147483648", INT32_MIN}, {"2147483648", {}}, {"0x7FFFFFFF", INT32_MAX},
+      {"$FFFFFFFF", -1}, {"x1f", 31}, {"X1F", 31}, {"0X10", 16}, {"$000000010", 16},
+      {"$123456789", {}}, {"$", {}}, {"0x", {}}, {"", {}}, {"-", {}}, {"1.5", {}},
+      {"99999999999999999999", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ParseReal, RoundTripsTheGeneralText) {
+  for (double x : {1000.40435791015625, 0.1, 1e-310, 123.456, 976085662.841796875}) {
+    const auto parsed = ParseReal(GeneralNumberText(x));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(GeneralNumberText(*parsed), GeneralNumberText(x));
+  }
+}
