@@ -22,8 +22,15 @@ constexpr int kImageDigits = 18;
 // The exact binary value correctly rounded to 18 significant digits.
 DecimalDigits DecimalImage(long double magnitude) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kImageDigits - 1);
+  // Field writes hold doubles; the double conversion gives the same digits
+  // for them and is several times faster than the long double one.
+  const auto as_double = static_cast<double>(magnitude);
+  const auto result =
+      static_cast<long double>(as_double) == magnitude
+          ? std::to_chars(buffer, buffer + sizeof buffer, as_double, std::chars_format::scientific,
+                          kImageDigits - 1)
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                          kImageDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   // "d.ddddddddddddddddde+XX"
   const auto e = text.find('e');

@@ -1,0 +1,102 @@
+// Arithmetic faults end a run where they happen; the calculator stays usable.
+#include "calculator_fixture.h"
+
+#include "Arithmetic.h"
+
+using namespace zorvex;
+using namespace zorvex::testing;
+
+namespace {
+
+struct FaultCase {
+  const char* name;
+  std::vector<std::pair<FieldId, const char*>> typed;  // typed, never left
+  FaultKind kind;
+};
+
+class FaultTable : public CalculatorTest, public ::testing::WithParamInterface<FaultCase> {};
+
+const FaultCase kFaultCases[] = {
+    // The ramp figures divide 0 Hz by 0 Hz/s.
+    {"ClockZero", {{F::EditFClk, "0"}}, FaultKind::InvalidOperation},
+    {"ClockZeroWithAVelocityToSearch", {{F::EditFClk, "0"}, {F::EditMicrostepFreq, "1000"}},
+     FaultKind::DivisionByZero},
+    {"ClockZeroWithAnAccelerationToSearch", {{F::EditFClk, "0"}, {F::EditMicrostepHz_s, "5"}},
+     FaultKind::DivisionByZero},
+    // The full-step frequency 0 is divided by 0 full steps.
+    {"FullStepsZero", {{F::EditMotorFullSteps, "0"}}, FaultKind::InvalidOperation},
+    {"FullStepsZeroWithAVelocity",
+     {{F::EditZvxVelocity, "100"}, {F::EditMotorFullSteps, "0"}},
+     FaultKind::DivisionByZero},
+    {"AMaxZeroWithAVelocity", {{F::EditZvxVelocity, "100"}, {F::EditZvxAMax, "0"}},
+     FaultKind::DivisionByZero},
+    // The search's register value for a huge request is beyond the double range.
+    {"HugeMicrostepRequest", {{F::EditMicrostepFreq, "1.7e308"}}, FaultKind::Overflow},
+};
+
+TEST_P(FaultTable, EndsTheRunAndClearsTheBusyFlag) {
+  for (const auto& [id, text] : GetParam().typed) calc.Type(id, text);
+  try {
+    calc.PressCalculate();
+    FAIL() << "no fault";
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_EQ(fault.Kind(), GetParam().kind) << fault.what();
+    EXPECT_EQ(fault.what(), FaultMessage(GetParam().kind));
+  }
+  EXPECT_FALSE(calc.Calculating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaultTable, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST(FaultMessage, SaysWhatHappened) {
+  EXPECT_EQ(FaultMessage(FaultKind::DivisionByZero), "Floating point division by zero");
+  EXPECT_EQ(FaultMessage(FaultKind::InvalidOperation), "Invalid floating point operation");
+  EXPECT_EQ(FaultMessage(FaultKind::Overflow), "Floating point overflow");
+}
+
+TEST_F(CalculatorTest, FaultKeepsWrittenFieldsAndTheEntriesBehind) {
+  calc.Type(F::EditMotorFullSteps, "0");
+  calc.Type(F::EditRPM, "600");           // searched first: writes RPS, then finds 0 Hz
+  calc.Type(F::EditMicrostepHz_s, "1000");  // faults: divides by 0 full steps
+  calc.Type(F::EditFClk, "8000000");         // behind it in the queue
+  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
+  EXPECT_EQ(T(F::EditRPS), "10");  // written before the fault
+  EXPECT_EQ(T(F::StaticPMul), "243");  // the pair computed after the search
+  EXPECT_EQ(Queue(), std::vector<FieldId>{F::EditFClk});
+}
+
+TEST_F(CalculatorTest, EditsAfterAFaultAreQueuedNotLost) {
+  calc.Type(F::EditFClk, "0");
+  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
+  // The user corrects the clock and types a velocity after closing the error box.
+  Enter(F::EditFClk, "16000000");
+  Enter(F::EditMicrostepFreq, "1000");
+  EXPECT_EQ(Queue(), (std::vector<FieldId>{F::EditFClk, F::EditMicrostepFreq}));
+  calc.PressCalculate();
+  EXPECT_EQ(T(F::EditZvxVelocity), "1049");
+  EXPECT_EQ(T(F::EditZvxPulseDiv), "8");
+}
+
+TEST(Arithmetic, PowerOfTwoKeepsTheLowFiveBits) {
+  EXPECT_EQ(PowerOfTwo(0), 1);
+  EXPECT_EQ(PowerOfTwo(8), 256);
+  EXPECT_EQ(PowerOfTwo(31), INT32_MIN);
+  EXPECT_EQ(PowerOfTwo(-1), INT32_MIN);
+  EXPECT_EQ(PowerOfTwo(32), 1);
+  EXPECT_EQ(PowerOfTwo(int64_t{INT32_MAX} + INT32_MAX), PowerOfTwo(30));  // sum past 32 bits
+}
+
+TEST(Arithmetic, ChecksEveryOperation) {
+  EXPECT_THROW(Div(1, 0), ArithmeticFault);
+  EXPECT_THROW(Div(0, 0), ArithmeticFault);
+  EXPECT_THROW(ToDouble(1e309L), ArithmeticFault);
+  EXPECT_EQ(ToDouble(1e-330L), 0.0);  // underflow is quiet
+  EXPECT_EQ(RoundHalfEven(2.5L), 2.0L);
+  EXPECT_EQ(RoundHalfEven(3.5L), 4.0L);
+  EXPECT_EQ(RealPowerOfTwo(-3), 0.125L);
+  EXPECT_EQ(RealPowerOfTwo(-20000), 0.0L);
+  EXPECT_THROW(RealPowerOfTwo(20000), ArithmeticFault);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "Arithmetic.h"
+#include "FieldModel.h"
+
+using namespace zorvex;
+
+namespace {
+
+struct Counted {
+  explicit Counted(Field& f) : field(f) {
+    field.AddListener([this](Field&) { ++notices; });
+  }
+  Field& field;
+  int notices = 0;
+};
+
+}  // namespace
+
+TEST(FieldModel, HasTheTwentyFieldsWithTheirRanges) {
+  FieldModel model;
+  EXPECT_EQ(model[FieldId::EditFClk].MaxValue(), 16000000);
+  EXPECT_EQ(model[FieldId::EditMotorFullSteps].MaxValue(), 2147483647);
+  EXPECT_EQ(model[FieldId::EditZvxAMax].MinValue(), 1);
+  EXPECT_EQ(model[FieldId::EditRPM].MaxValue(), 29985352);
+  EXPECT_EQ(model[FieldId::EditRPM_s].MaxValue(), 1000000000);
+  EXPECT_EQ(model[FieldId::EditMicrostepHz_s].Increment(), 1);
+  EXPECT_EQ(FindField("EditFullstepHz_s"), FieldId::EditFullstepHz_s);
+  EXPECT_EQ(FindField("EditFullstepsHz_s"), std::nullopt);  // a label, not a field
+  for (const auto& spec : FieldSpecs()) EXPECT_EQ(model[spec.id].Text(), spec.initial_text);
+}
+
+TEST(FloatField, UnparsableTextReadsAsTheMinimum) {
+  FieldModel model;
+  Field& f = model[FieldId::EditMicrostepFreq];
+  for (const char* text : {"abc", "", "+", "1.2.3"}) {
+    f.SetText(text);
+    EXPECT_EQ(f.ReadFloat(), 0) << text;
+  }
+  f.SetText("1e");
+  EXPECT_EQ(f.ReadFloat(), 1);
+  f.SetText("600000");
+  EXPECT_EQ(f.ReadFloat(), 600000);  // reads are not clamped
+}
+
+TEST(FloatField, WritesClampAndNotifyOnlyOnChange) {
+  FieldModel model;
+  Counted c(model[FieldId::EditMicrostepFreq]);
+  c.field.WriteFloat(600000);
+  EXPECT_EQ(c.field.Text(), "499756");
+  c.field.WriteFloat(499756.2);
+  EXPECT_EQ(c.notices, 1);  // same text again: no notice
+  c.field.WriteFloat(-1);
+  EXPECT_EQ(c.field.Text(), "0");
+  EXPECT_EQ(c.notices, 2);
+  EXPECT_THROW(c.field.WriteFloat(1e309L), ArithmeticFault);
+}
+
+TEST(FloatField, EqualBoundsMeanNoClamping) {
+  Field f(FieldKind::Float, "Standalone", 0, 0, "0.0");
+  f.WriteFloat(-5);
+  EXPECT_EQ(f.Text(), "-5");
+}
+
+TEST(FloatField, LeavingRewritesTheNormalForm) {
+  FieldModel model;
+  Counted c(model[FieldId::EditRPS]);
+  c.field.Leave();
+  EXPECT_EQ(c.field.Text(), "0");
+  c.field.SetText("1.50");
+  c.field.Leave();
+  EXPECT_EQ(c.field.Text(), "1.5");
+  c.field.SetText("abc");
+  c.field.Leave();
+  EXPECT_EQ(c.field.Text(), "0");
+  EXPECT_EQ(c.notices, 5);
+}
+
+TEST(FloatField, StepsByTheIncrementFromTheValueRead) {
+  FieldModel model;
+  Field& f = model[FieldId::EditMicrostepFreq];
+  f.SetText("abc");
+  f.StepUp();
+  EXPECT_EQ(f.Text(), "1");
+  f.SetText("2.5");
+  f.StepUp();
+  EXPECT_EQ(f.Text(), "3.5");
+  f.SetText("499756");
+  Counted c(f);
+  f.StepUp();
+  EXPECT_EQ(f.Text(), "499756");
+  EXPECT_EQ(c.notices, 0);
+}
+
+struct IntegerReadCase {
+  FieldId id;
+  const char* text;
+  std::int32_t value;
+};
+
+TEST(IntegerField, ReadsUnclampedAndFailsToTheMinimum) {
+  const IntegerReadCase cases[] = {
+      {FieldId::EditFClk, "abc", 1},          {FieldId::EditMotorFullSteps, "12 ", 1},
+      {FieldId::EditZvxAMax, "-$10", 1},      {FieldId::EditZvxVelocity, "abc", 0},
+      {FieldId::EditZvxPulseDiv, "$10", 16},  {FieldId::EditZvxPulseDiv, "40", 40},
+      {FieldId::EditFClk, "0", 0},
+  };
+  FieldModel model;
+  for (const auto& c : cases) {
+    model[c.id].SetText(c.text);
+    EXPECT_EQ(model[c.id].ReadInteger(), c.value) << c.text;
+  }
+}
+
+TEST(IntegerField, LeavingClampsOnlyValuesOutsideTheRange) {
+  FieldModel model;
+  Field& f = model[FieldId::EditZvxPulseDiv];
+  f.WriteInteger(40);
+  EXPECT_EQ(f.Text(), "15");
+  f.SetText("40");
+  f.Leave();
+  EXPECT_EQ(f.Text(), "15");
+  f.SetText("$A");
+  f.Leave();
+  EXPECT_EQ(f.Text(), "$A");  // inside the range: kept as typed
+  f.SetText("abc");
+  f.Leave();
+  EXPECT_EQ(f.Text(), "abc");  // reads as the minimum, which is inside
+  f.SetText("15");
+  f.StepUp();
+  EXPECT_EQ(f.Text(), "15");
+  f.WriteInteger(-1e300L);  // far outside 32 bits: clamped as a real
+  EXPECT_EQ(f.Text(), "0");
+}
+
+TEST(MicrostepsChoice, EverySelectionNotifies) {
+  FieldModel model;
+  Counted c(model[FieldId::CbZvxMicrosteps]);
+  c.field.Select(4);
+  c.field.Select(4);
+  EXPECT_EQ(c.notices, 2);
+  c.field.Select(6);
+  EXPECT_EQ(c.field.Text(), "64");
+  EXPECT_EQ(c.field.Microsteps(), 64);
+}
+
+TEST(ResultText, RaisesNoNotice) {
+  FieldModel model;
+  Counted c(model[FieldId::StaticPMul]);
+  c.field.SetText("243");
+  EXPECT_EQ(c.field.Text(), "243");
+  EXPECT_EQ(c.notices, 0);
+}
