@@ -1,0 +1,14 @@
+// The fields and the run's messages as one JSON object, for scripts:
+// {"fields": {name: text, ...}, "warnings": [...], "errors": [...]}.
+#pragma once
+
+#include <ostream>
+
+#include "Calculator.h"
+#include "RunReport.h"
+
+namespace zorvex::cli {
+
+void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out);
+
+}  // namespace zorvex::cli

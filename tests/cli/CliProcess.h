@@ -1,0 +1,16 @@
+// Runs the zorvexcalc-cli binary and collects what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliResult {
+  int status = -1;  // exit status, -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// `environment` replaces the inherited one entirely, so the locale is the
+// test's choice ("C" unless it says otherwise).
+CliResult RunCli(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment = {"LC_ALL=C"});
