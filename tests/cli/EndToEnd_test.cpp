@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -183,6 +185,40 @@ TEST(CliJson, UnreachedWarningNamesRequestAndLargestReachable) {
     EXPECT_NE(warning.at("message").get<std::string>().find(shown), std::string::npos);
     EXPECT_NE(result.err.find(shown), std::string::npos) << result.err;
   }
+}
+
+// ---- The locale's separator -----------------------------------------------
+
+// Builds a German locale (decimal comma) into a private folder, so the test
+// depends on no locale being installed system-wide.
+class CliLocale : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/zorvex-cli-locale-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    folder_ = pattern;
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 " + folder_ + "/de_DE.UTF-8 >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(command.c_str());
+  }
+  static void TearDownTestSuite() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  static bool LocaleBuilt() {
+    return !folder_.empty() && std::filesystem::exists(folder_ + "/de_DE.UTF-8/LC_NUMERIC");
+  }
+  static inline std::string folder_;
+};
+
+TEST_F(CliLocale, DefaultSeparatorIsTheLocales) {
+  if (!LocaleBuilt()) GTEST_SKIP() << "localedef or the de_DE locale source is missing";
+  const std::vector<std::string> german{"LOCPATH=" + folder_, "LC_ALL=de_DE.UTF-8"};
+  const CliResult result = RunCli({"--format=json", "--microstep-freq=1000,0"}, german);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Json::parse(result.out).at("fields").at("EditMicrostepFreq"), "1000,40435791016");
+  // --decimal overrides the locale.
+  const CliResult dotted = RunCli({"--decimal=.", "--microstep-freq=1000.0"}, german);
+  EXPECT_EQ(dotted.status, 0) << dotted.err;
 }
 
 // ---- The table -----------------------------------------------------------
