@@ -16,11 +16,16 @@ static void BM_WriteFloatField(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFloatField);
 
+// A read of a text not read before (a repeated read of the same text is cached).
 static void BM_ReadFloatField(benchmark::State& state) {
   FieldModel model;
   Field& field = model[FieldId::EditMicrostepFreq];
-  field.SetText("1000.40435791016");
-  for (auto _ : state) benchmark::DoNotOptimize(field.ReadFloat());
+  const char* texts[] = {"1000.40435791016", "62.525272369385"};
+  int i = 0;
+  for (auto _ : state) {
+    field.SetText(texts[i ^= 1]);
+    benchmark::DoNotOptimize(field.ReadFloat());
+  }
 }
 BENCHMARK(BM_ReadFloatField);
 

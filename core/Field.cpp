@@ -41,8 +41,11 @@ void Field::SetText(std::string_view text) {
 }
 
 double Field::ReadFloat() const {
+  if (cached_float_ && cached_separator_ == *separator_) return *cached_float_;
   const auto value = ParseReal(text_, *separator_);
-  return value ? *value : min_value_;
+  cached_float_ = value ? *value : min_value_;
+  cached_separator_ = *separator_;
+  return *cached_float_;
 }
 
 void Field::WriteFloat(long double x) {
@@ -96,24 +99,43 @@ void Field::StepDown() {
 
 Field::ListenerId Field::AddListener(Listener listener) {
   const ListenerId id = next_listener_id_++;
-  listeners_.emplace_back(id, std::move(listener));
+  listeners_.push_back({id, std::move(listener)});
   return id;
 }
 
 void Field::RemoveListener(ListenerId id) {
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if (it->id != id) continue;
+    // A listener being called must outlive its call: only mark it.
+    if (delivering_ > 0) {
+      it->id = 0;
+    } else {
+      listeners_.erase(it);
+    }
+    return;
+  }
 }
 
 void Field::ReplaceText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  cached_float_.reset();
   if (kind_ != FieldKind::Result) Notify();
 }
 
 void Field::Notify() {
-  // A copy, so that a listener may add or remove listeners.
-  const auto listeners = listeners_;
-  for (const auto& [id, listener] : listeners) listener(*this);
+  struct Delivery {
+    Field& field;
+    explicit Delivery(Field& f) : field(f) { ++field.delivering_; }
+    ~Delivery() {
+      if (--field.delivering_ == 0) {
+        field.listeners_.remove_if([](const ListenerEntry& e) { return e.id == 0; });
+      }
+    }
+  } delivery(*this);
+  for (auto& entry : listeners_) {
+    if (entry.id != 0) entry.listener(*this);
+  }
 }
 
 }  // namespace zorvex

@@ -8,10 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorvex {
 
@@ -36,7 +37,10 @@ class Field {
   double MaxValue() const { return max_value_; }
   double Increment() const { return increment_; }
   // Plain stored values: setting them never touches the text.
-  void SetMinValue(double v) { min_value_ = v; }
+  void SetMinValue(double v) {
+    min_value_ = v;
+    cached_float_.reset();  // an unparsable text reads as the minimum
+  }
   void SetMaxValue(double v) { max_value_ = v; }
   void SetIncrement(double v) { increment_ = v; }
 
@@ -93,8 +97,19 @@ class Field {
   std::string text_;
   int selected_index_ = 0;
   std::shared_ptr<const std::string> separator_;
-  std::vector<std::pair<ListenerId, Listener>> listeners_;
+  // A list keeps every listener in place while the notice is being delivered,
+  // even if a listener adds or removes listeners meanwhile.
+  struct ListenerEntry {
+    ListenerId id;  // 0 once removed during a delivery
+    Listener listener;
+  };
+  std::list<ListenerEntry> listeners_;
   ListenerId next_listener_id_ = 1;
+  int delivering_ = 0;
+  // The last float read, kept until the text or the separator changes: the
+  // searches read the same field many times over.
+  mutable std::optional<double> cached_float_;
+  mutable std::string cached_separator_;
 };
 
 // The item texts of the microsteps choice, "1" to "64".

@@ -204,19 +204,29 @@ std::optional<double> ParseReal(std::string_view text, std::string_view separato
       fraction_digits.find_first_not_of('0') == std::string_view::npos) {
     return negative ? -0.0 : 0.0;
   }
-  std::string normal;
-  normal.reserve(integer_digits.size() + fraction_digits.size() + 16);
-  normal.append(integer_digits.empty() ? "0" : integer_digits);
-  normal.push_back('.');
-  normal.append(fraction_digits);
-  normal.push_back('e');
-  normal.append(std::to_string(exponent));
+  // The number in the form from_chars reads: digits "." digits "e" exponent.
+  // Most texts are short enough for a buffer on the stack.
+  char stack_buffer[96];
+  std::string heap_buffer;
+  const std::size_t length = integer_digits.size() + fraction_digits.size() + 16;
+  char* normal = stack_buffer;
+  if (length > sizeof stack_buffer) {
+    heap_buffer.resize(length);
+    normal = heap_buffer.data();
+  }
+  char* out = normal;
+  if (integer_digits.empty()) *out++ = '0';
+  out = std::copy(integer_digits.begin(), integer_digits.end(), out);
+  *out++ = '.';
+  out = std::copy(fraction_digits.begin(), fraction_digits.end(), out);
+  *out++ = 'e';
+  out = std::to_chars(out, normal + length, exponent).ptr;
   double value = 0;
-  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  const auto result = std::from_chars(normal, out, value);
   if (result.ec == std::errc::result_out_of_range) {
     if (Magnitude(integer_digits, fraction_digits) + exponent > 0) return std::nullopt;
     value = 0;  // too small for a double: underflow gives zero
-  } else if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) {
+  } else if (result.ec != std::errc() || result.ptr != out) {
     return std::nullopt;
   }
   return negative ? -value : value;
