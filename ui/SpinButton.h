@@ -1,0 +1,57 @@
+// The up/down button pair of the spin fields.
+//
+// One small widget split into an upper and a lower half. A click on a half
+// (press and release over it) emits UpClick or DownClick once; holding a half
+// down repeats its click, first after 400 ms and then every 100 ms. Pressing
+// a half gives the focus to the focus control (the field it belongs to), so
+// the pair itself never takes the focus.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class SpinButton : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInitialWidth = 15;
+  static constexpr int kInitialHeight = 17;
+  static constexpr int kInitialRepeatPause = 400;  // ms before the first repeat
+  static constexpr int kRepeatPause = 100;         // ms between further repeats
+
+  explicit SpinButton(QWidget* parent = nullptr);
+
+  QWidget* FocusControl() const { return focus_control_; }
+  void SetFocusControl(QWidget* control) { focus_control_ = control; }
+
+  // The auto-repeat timer, reachable so that its ticks can be driven directly.
+  QTimer* RepeatTimer() { return &repeat_timer_; }
+
+  QSize sizeHint() const override { return {kInitialWidth, kInitialHeight}; }
+
+ signals:
+  void UpClick();
+  void DownClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  enum class Half { None, Up, Down };
+
+  Half HalfAt(QPoint pos) const;
+  QRect HalfRect(Half half) const;
+  void ClickHalf(Half half);
+  void Repeat();
+  void TakeFocus();
+  void PaintHalf(QPainter& painter, Half half);
+
+  Half pressed_ = Half::None;  // the half held down by the left button
+  bool pressed_inside_ = false;  // the mouse is over the held half
+  QTimer repeat_timer_;
+  QPointer<QWidget> focus_control_;
+};

@@ -1,0 +1,94 @@
+// What the two spin fields share: a single-line edit showing one calculator
+// field, with an up/down button pair at its right edge.
+//
+// The widget is a view of its field: the field's text is the one truth. User
+// edits replace the field's text, and every change of the field's text (typed,
+// pasted, stepped or written by the program) shows in the edit and raises
+// Change. Reading, writing, clamping and stepping are the field's own rules;
+// the widget adds the keys, the buttons, the key filter with its beep, the
+// focus rules and the geometry.
+#pragma once
+
+#include <QLineEdit>
+#include <memory>
+#include <optional>
+
+#include "Field.h"
+
+class QMenu;
+class SpinButton;
+
+class SpinEditBase : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  ~SpinEditBase() override;
+
+  zorvex::Field& Field() { return *field_; }
+  const zorvex::Field& Field() const { return *field_; }
+
+  // When false, typed characters (code 32 and above) and backspace are
+  // refused and paste and cut are ignored; stepping still works.
+  bool EditorEnabled() const { return editor_enabled_; }
+  void SetEditorEnabled(bool enabled) { editor_enabled_ = enabled; }
+
+  // Gaining the focus selects the whole text, unless a left click gives it.
+  bool AutoSelect() const { return auto_select_; }
+  void SetAutoSelect(bool auto_select) { auto_select_ = auto_select; }
+
+  // The key filter: "+", "-", digits, the decimal separator and control
+  // characters other than carriage return.
+  virtual bool AcceptsChar(QChar c) const;
+  // One step up or down through the field; a read-only field only beeps.
+  // The sender (the button pair or the field itself) is not used.
+  virtual void StepUp(QObject* sender);
+  virtual void StepDown(QObject* sender);
+
+  SpinButton* Button() const { return button_; }
+  // The lowest height that shows the font whole.
+  int MinimumHeight() const;
+
+  // The standard edit menu with Paste and Cut disabled where they may not
+  // edit the text.
+  QMenu* CreateContextMenu();
+
+ signals:
+  void Change();   // the field's text changed
+  void Beeped();   // every beep, as a notice for observers
+
+ protected:
+  // field == nullptr: the widget owns a field of its own of this kind.
+  SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget* parent);
+
+  // Enter on key down: the float field rewrites its value, the integer
+  // spin edit does nothing.
+  virtual void ApplyEnter() {}
+
+  void Beep();
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  static std::unique_ptr<zorvex::Field> OwnField(zorvex::FieldKind kind);
+
+  bool ClipboardEditAllowed() const { return editor_enabled_ && !isReadOnly(); }
+  bool FilterTypedChar(QKeyEvent* event);
+  bool SwallowClipboardEdit(QKeyEvent* event);
+  void ShowFieldText();
+  void PlaceButton();
+  void LayoutEditArea();
+  int FrameWidth() const;
+
+  std::unique_ptr<zorvex::Field> own_field_;
+  zorvex::Field* field_;
+  zorvex::Field::ListenerId listener_ = 0;
+  SpinButton* button_;
+  bool editor_enabled_ = true;
+  bool auto_select_ = true;
+};
