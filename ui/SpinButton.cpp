@@ -86,9 +86,9 @@ void SpinButton::PaintHalf(QPainter& painter, Half half) {
   arrow.initFrom(this);
   arrow.rect = panel.rect.adjusted(3, 2, -3, -2);
   if (sunken) arrow.rect.translate(1, 1);
-  style()->drawPrimitive(half == Half::Up ? QStyle::PE_IndicatorArrowUp
-                                          : QStyle::PE_IndicatorArrowDown,
-                         &arrow, &painter, this);
+  style()->drawPrimitive(
+      half == Half::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
+      &painter, this);
 }
 
 void SpinButton::paintEvent(QPaintEvent*) {

@@ -50,7 +50,7 @@ class SpinButton : public QWidget {
   void TakeFocus();
   void PaintHalf(QPainter& painter, Half half);
 
-  Half pressed_ = Half::None;  // the half held down by the left button
+  Half pressed_ = Half::None;    // the half held down by the left button
   bool pressed_inside_ = false;  // the mouse is over the held half
   QTimer repeat_timer_;
   QPointer<QWidget> focus_control_;

@@ -53,8 +53,8 @@ class SpinEditBase : public QLineEdit {
   QMenu* CreateContextMenu();
 
  signals:
-  void Change();   // the field's text changed
-  void Beeped();   // every beep, as a notice for observers
+  void Change();  // the field's text changed
+  void Beeped();  // every beep, as a notice for observers
 
  protected:
   // field == nullptr: the widget owns a field of its own of this kind.

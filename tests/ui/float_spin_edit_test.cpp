@@ -1,10 +1,9 @@
 // The float spin field: range, stepping, key filter, normal form on Enter and
 // on leaving, and its change notices.
-#include "FloatSpinEdit.h"
-
 #include <QMenu>
 
 #include "FieldModel.h"
+#include "FloatSpinEdit.h"
 #include "spin_test_support.h"
 
 namespace {
@@ -80,8 +79,8 @@ TEST_F(FloatSpinEditTest, UpArrowStepsFromTheValueRead) {
     const char* after;
     int notices;
   };
-  const Case cases[] = {{"abc", "1", 1}, {"2.5", "3.5", 1}, {"499756", "499756", 0},
-                        {"499755.5", "499756", 1}};
+  const Case cases[] = {
+      {"abc", "1", 1}, {"2.5", "3.5", 1}, {"499756", "499756", 0}, {"499755.5", "499756", 1}};
   UseVelocityRange();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -104,6 +103,17 @@ TEST_F(FloatSpinEditTest, DownArrowAndButtonsStepByTheIncrement) {
   EXPECT_EQ(edit_->text(), "2.25");
   QTest::mouseClick(edit_->Button(), Qt::LeftButton, {}, LowerHalf(edit_->Button()));
   EXPECT_EQ(edit_->text(), "2");
+}
+
+TEST_F(FloatSpinEditTest, HoldingAButtonKeepsStepping) {
+  SpinButton* button = edit_->Button();
+  QTest::mousePress(button, Qt::LeftButton, {}, UpperHalf(button));
+  FireTimer(button->RepeatTimer());
+  FireTimer(button->RepeatTimer());
+  EXPECT_EQ(edit_->text(), "2");
+  QTest::mouseRelease(button, Qt::LeftButton, {}, UpperHalf(button));
+  EXPECT_EQ(edit_->text(), "3");
+  EXPECT_EQ(Changes(), 3);
 }
 
 TEST_F(FloatSpinEditTest, PressingAButtonGivesTheFieldTheFocus) {
@@ -199,8 +209,9 @@ TEST_F(FloatSpinEditTest, ClampValueKeepsToTheRange) {
   struct Case {
     double min, max, x, clamped;
   };
-  const Case cases[] = {{0, 499756, 600000, 499756}, {0, 499756, -1, 0},   {0, 499756, 12.5, 12.5},
-                        {0, 0, -5, -5},              {2, 2, 1e300, 1e300}, {-1, 1, -1, -1}};
+  const Case cases[] = {{0, 499756, 600000, 499756}, {0, 499756, -1, 0},
+                        {0, 499756, 12.5, 12.5},     {0, 0, -5, -5},
+                        {2, 2, 1e300, 1e300},        {-1, 1, -1, -1}};
   for (const Case& c : cases) {
     edit_->SetMinValue(c.min);
     edit_->SetMaxValue(c.max);

@@ -1,6 +1,5 @@
 // The up/down button pair: clicks, auto-repeat and focus hand-over.
 #include "SpinButton.h"
-
 #include "spin_test_support.h"
 
 namespace {

@@ -33,10 +33,10 @@ TEST_F(SpinEditBaseTest, AcceptsCharFiltersByEditorEnabled) {
     bool disabled;
   };
   const Case cases[] = {
-      {u'0', true, false}, {u'9', true, false},  {u'+', true, false}, {u'-', true, false},
-      {u'.', true, false}, {u',', false, false}, {u'e', false, false}, {u'E', false, false},
-      {u' ', false, false}, {u'a', false, false}, {13, false, false},  {8, true, false},
-      {22, true, true},    {3, true, true},      {27, true, true},    {127, false, false}};
+      {u'0', true, false},  {u'9', true, false},  {u'+', true, false},  {u'-', true, false},
+      {u'.', true, false},  {u',', false, false}, {u'e', false, false}, {u'E', false, false},
+      {u' ', false, false}, {u'a', false, false}, {13, false, false},   {8, true, false},
+      {22, true, true},     {3, true, true},      {27, true, true},     {127, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.c));
     edit_->SetEditorEnabled(true);
@@ -63,10 +63,10 @@ TEST_F(SpinEditBaseTest, OnlyFocusMovingWithinTheWindowRewrites) {
     Qt::FocusReason reason;
     bool rewrites;
   };
-  const Case cases[] = {{Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
-                        {Qt::MouseFocusReason, true},         {Qt::OtherFocusReason, true},
-                        {Qt::ShortcutFocusReason, true},      {Qt::ActiveWindowFocusReason, false},
-                        {Qt::PopupFocusReason, false},        {Qt::MenuBarFocusReason, false}};
+  const Case cases[] = {{Qt::TabFocusReason, true},      {Qt::BacktabFocusReason, true},
+                        {Qt::MouseFocusReason, true},    {Qt::OtherFocusReason, true},
+                        {Qt::ShortcutFocusReason, true}, {Qt::ActiveWindowFocusReason, false},
+                        {Qt::PopupFocusReason, false},   {Qt::MenuBarFocusReason, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     edit_->setText("1.50");
@@ -93,7 +93,8 @@ TEST_F(SpinEditBaseTest, TabLeavesTheField) {
 
 TEST_F(SpinEditBaseTest, TheContextMenuDoesNotLeaveTheField) {
   PasteOver("1.50");
-  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), edit_->mapToGlobal(QPoint(5, 5)));
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            edit_->mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(edit_, &request);
   QWidget* popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr);

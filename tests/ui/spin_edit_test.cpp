@@ -1,8 +1,7 @@
 // The integer spin edit: unclamped and hexadecimal reads, clamped writes,
 // steps of 1, and rewriting on leaving only when out of range.
-#include "SpinEdit.h"
-
 #include "FieldModel.h"
+#include "SpinEdit.h"
 #include "spin_test_support.h"
 
 namespace {
