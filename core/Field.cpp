@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "Arithmetic.h"
@@ -59,10 +60,11 @@ std::int32_t Field::ReadInteger() const {
 }
 
 void Field::WriteInteger(long double n) {
-  // Clamped as a real first, so that no out-of-range value is ever converted.
-  const long double clamped = ClampValue(n);
-  const long double limit = 9.2e18L;
-  ReplaceText(IntegerText(static_cast<std::int64_t>(std::clamp(clamped, -limit, limit))));
+  // Clamped as a real first, so that no out-of-range value is ever converted;
+  // a field without a range still holds a 32-bit value.
+  const long double clamped = std::clamp(ClampValue(n), static_cast<long double>(INT32_MIN),
+                                         static_cast<long double>(INT32_MAX));
+  ReplaceText(IntegerText(static_cast<std::int32_t>(clamped)));
 }
 
 void Field::Select(int index) {

@@ -133,6 +133,14 @@ TEST(IntegerField, LeavingClampsOnlyValuesOutsideTheRange) {
   EXPECT_EQ(f.Text(), "0");
 }
 
+TEST(IntegerField, WithoutARangeStillHoldsA32BitValue) {
+  Field f(FieldKind::Integer, "Standalone", 0, 0, "2147483647");
+  f.StepUp();
+  EXPECT_EQ(f.Text(), "2147483647");
+  f.WriteInteger(-5);
+  EXPECT_EQ(f.Text(), "-5");
+}
+
 TEST(MicrostepsChoice, EverySelectionNotifies) {
   FieldModel model;
   Counted c(model[FieldId::CbZvxMicrosteps]);
