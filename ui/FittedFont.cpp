@@ -9,11 +9,15 @@ namespace {
 
 constexpr int kNarrowestStretch = 80;
 
-bool AllFit(const QFont& font, const std::vector<Caption>& captions) {
+// The smallest ratio of a caption's box width to its text width in font.
+double TightestRoom(const QFont& font, const std::vector<Caption>& captions) {
   const QFontMetrics metrics(font);
-  return std::all_of(captions.begin(), captions.end(), [&](const Caption& caption) {
-    return metrics.horizontalAdvance(caption.text) <= caption.width;
-  });
+  double room = 1.0;
+  for (const Caption& caption : captions) {
+    const int advance = metrics.horizontalAdvance(caption.text);
+    if (advance > 0) room = std::min(room, static_cast<double>(caption.width) / advance);
+  }
+  return room;
 }
 
 }  // namespace
@@ -23,9 +27,8 @@ QStringList PreferredFamilies() { return {"MS Sans Serif", "Liberation Sans"}; }
 QFont Preferred(int pixel_size) {
   QFont font;
   font.setStyleHint(QFont::SansSerif);
-  const QStringList installed = QFontDatabase::families();
   for (const QString& family : PreferredFamilies()) {
-    if (installed.contains(family, Qt::CaseInsensitive)) {
+    if (QFontDatabase::hasFamily(family)) {
       font.setFamily(family);
       break;
     }
@@ -35,9 +38,15 @@ QFont Preferred(int pixel_size) {
 }
 
 QFont NarrowedToFit(QFont font, const std::vector<Caption>& captions) {
-  for (int stretch = QFont::Unstretched; stretch > kNarrowestStretch; --stretch) {
+  // Widths shrink nearly in proportion to the stretch; each try costs a font
+  // engine, so start from the proportional guess and step down from there.
+  font.setStretch(QFont::Unstretched);
+  const double room = TightestRoom(font, captions);
+  if (room >= 1.0) return font;
+  for (int stretch = static_cast<int>(static_cast<int>(QFont::Unstretched) * room); stretch > kNarrowestStretch;
+       --stretch) {
     font.setStretch(stretch);
-    if (AllFit(font, captions)) return font;
+    if (TightestRoom(font, captions) >= 1.0) return font;
   }
   font.setStretch(kNarrowestStretch);
   return font;
