@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 # Every Debian package the build, the tests and the tools need.
 PACKAGES = cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            qt6-base-dev libgl-dev libcli11-dev nlohmann-json3-dev \
-           fonts-liberation2 xvfb xauth clang libclang-rt-14-dev locales
+           fonts-liberation2 xvfb xauth xdotool imagemagick clang libclang-rt-14-dev locales
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

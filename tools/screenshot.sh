@@ -1,5 +1,5 @@
 #!/bin/sh
-# Makes docs/zorvex-calculator.png: the calculator window after a calculation,
+# Makes docs/screenshot.png: the calculator window after a calculation,
 # on a virtual X display (Xvfb), typed into and clicked like a user would.
 #
 # Usage: tools/screenshot.sh [build-folder] [output.png]
@@ -8,7 +8,7 @@ set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$repo/build"}
-output=${2:-"$repo/docs/zorvex-calculator.png"}
+output=${2:-"$repo/docs/screenshot.png"}
 program="$build/app/ZorvexCalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
