@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on
+# its seed corpus; exits non-zero when any target finds a crash, undefined
+# behaviour, a broken property or a hang.
+#
+#   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]
+#
+# New inputs go to $FUZZ_BUILD/corpus/<target>/ (the seeds in
+# fuzz/corpus/<target>/ are only read); findings are saved as
+# $FUZZ_BUILD/findings/<target>/crash-* (or timeout-*, leak-*) and can be
+# replayed with `$FUZZ_BUILD/fuzz/<target> <file>`.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+build=${FUZZ_BUILD:-$root/build-fuzz}
+jobs=${JOBS:-$(nproc)}
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer session_fuzzer)
+  if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer); fi
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZORVEX_BUILD_FUZZ=ON -DZORVEX_BUILD_UI=OFF -DZORVEX_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+# Options per target: inputs longer than a field text or a command line
+# only slow the search down.
+options_for() {
+  case "$1" in
+    number_text_fuzzer) echo "-max_len=16" ;;
+    parse_real_fuzzer | parse_integer_fuzzer) echo "-max_len=512 -use_value_profile=1" ;;
+    *) echo "-max_len=2048" ;;
+  esac
+}
+
+failed=()
+for target in "${targets[@]}"; do
+  work="$build/corpus/$target"
+  findings="$build/findings/$target"
+  log="$build/$target.log"
+  mkdir -p "$work" "$findings"
+  dictionary=()
+  if [ -f "$root/fuzz/$target.dict" ]; then dictionary=(-dict="$root/fuzz/$target.dict"); fi
+  echo "== $target: ${seconds}s"
+  # shellcheck disable=SC2046
+  if "$build/fuzz/$target" $(options_for "$target") "${dictionary[@]}" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$findings/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$log" || true
+  else
+    failed+=("$target")
+    echo "FINDING in $target (log: $log):"
+    grep -E -A 12 'PROPERTY BROKEN|ERROR: |runtime error' "$log" | head -40 || tail -40 "$log"
+    ls "$findings"
+  fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "Fuzzing found faults in: ${failed[*]}"
+  exit 1
+fi
+echo "No findings in ${targets[*]}."

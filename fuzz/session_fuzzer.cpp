@@ -1,0 +1,313 @@
+// Whole sessions: a sequence of user actions on a fresh calculator, with the
+// calculator's invariants checked after every action.
+//
+// The input is read as lines, one action each (unknown action letters are
+// mapped onto the known ones, so every input is a session):
+//   T<f><text>  type: the field's whole text replaced
+//   E<f><text>  enter: type, then leave the field
+//   L<f>        leave the field (focus loss)
+//   U<f> / D<f> one step of the spin buttons up / down
+//   S<i>        select microsteps item i - '0' (any value, even out of 0..6)
+//   C           press Calculate
+//   P<s>        switch the locale's decimal separator ("." "," or Arabic)
+// <f> is one byte naming an input field: 'A' EditFClk, 'B' EditMotorFullSteps,
+// 'C' Pulse_Div, 'D' Velocity, 'E' Ramp_Div, 'F' AMax, 'G' the microsteps
+// choice, 'H'..'K' the velocity fields, 'L'..'O' the acceleration fields
+// (other bytes wrap around).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Arithmetic.h"
+#include "Calculator.h"
+#include "FuzzCheck.h"
+#include "NumberText.h"
+#include "ReferenceNumberText.h"
+
+using namespace zorvex;
+using namespace zorvex::fuzz;
+
+namespace {
+
+constexpr int kInputFieldCount = 15;  // EditFClk .. EditRPM_s
+constexpr std::size_t kMaxActions = 64;
+constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+constexpr FieldId kRegisters[] = {FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity,
+                                  FieldId::EditZvxRampDiv, FieldId::EditZvxAMax};
+
+FieldId InputField(char c) {
+  const int index = ((static_cast<unsigned char>(c) - 'A') % kInputFieldCount + kInputFieldCount) %
+                    kInputFieldCount;
+  return static_cast<FieldId>(index);
+}
+
+char Operation(char c) {
+  constexpr std::string_view kOperations = "TELUDSCP";
+  if (kOperations.find(c) != std::string_view::npos) return c;
+  return kOperations[static_cast<unsigned char>(c) % kOperations.size()];
+}
+
+bool IsVelocityGroup(FieldId id) {
+  return IsVelocityField(id) || id == FieldId::EditZvxPulseDiv || id == FieldId::EditZvxVelocity;
+}
+
+bool IsAccelerationGroup(FieldId id) {
+  return IsAccelerationField(id) || id == FieldId::EditZvxRampDiv || id == FieldId::EditZvxAMax;
+}
+
+bool InRange(const Field& field, double value) {
+  return value >= field.MinValue() && value <= field.MaxValue();
+}
+
+std::string Name(FieldId id) { return SpecOf(id).name; }
+
+class Session {
+ public:
+  Session() {
+    for (FieldId id : kRegisters) {
+      calc_[id].AddListener([this, id](Field& field) { CheckRegisterWrite(id, field); });
+    }
+  }
+
+  void Run(std::string_view line) {
+    const char op = Operation(line.front());
+    const FieldId field = InputField(line.size() > 1 ? line[1] : 'A');
+    const std::string_view text = line.size() > 2 ? line.substr(2) : std::string_view{};
+    if (op == 'C') return Calculate();
+    previous_run_texts_.reset();
+    try {
+      Edit(op, field, line, text);
+    } catch (...) {
+      Fail("an edit threw", line);
+    }
+    CheckQueueShape();
+  }
+
+ private:
+  void Edit(char op, FieldId field, std::string_view line, std::string_view text) {
+    switch (op) {
+      case 'T':
+        calc_.Type(field, text);
+        break;
+      case 'E':
+        calc_.Type(field, text);
+        calc_.Leave(field);
+        CheckLeft(field);
+        break;
+      case 'L':
+        calc_.Leave(field);
+        CheckLeft(field);
+        break;
+      case 'U':
+        calc_[field].StepUp();
+        CheckStepped(field);
+        break;
+      case 'D':
+        calc_[field].StepDown();
+        CheckStepped(field);
+        break;
+      case 'S':
+        calc_.Select(line.size() > 1 ? static_cast<signed char>(line[1]) - '0' : 0);
+        break;
+      case 'P':
+        calc_.Fields().SetDecimalSeparator(
+            std::string(kSeparators[static_cast<unsigned char>(line.size() > 1 ? line[1] : 0) % 3]));
+        break;
+    }
+  }
+
+  const std::string& Separator() const { return calc_.Fields().DecimalSeparator(); }
+
+  // A float field's text in the normal form of a value inside its range.
+  void CheckFloatField(FieldId id, std::string_view what) const {
+    const Field& field = calc_.Fields()[id];
+    const auto value = ParseReal(field.Text(), Separator());
+    Check(value.has_value() && InRange(field, *value), what, Name(id) + " " + field.Text());
+    Check(GeneralNumberText(*value, Separator()) == field.Text(), what, Name(id) + " " + field.Text());
+  }
+
+  void CheckIntegerInRange(FieldId id, std::string_view what) const {
+    const Field& field = calc_.Fields()[id];
+    const auto value = ParseInteger(field.Text());
+    Check(value.has_value() && InRange(field, *value), what, Name(id) + " " + field.Text());
+  }
+
+  // A float field always rewrites itself in normal form; an integer field
+  // clamps a value outside its range and leaves an unreadable text alone.
+  void CheckLeft(FieldId id) const {
+    const Field& field = calc_.Fields()[id];
+    if (field.Kind() == FieldKind::Float) return CheckFloatField(id, "left float field");
+    if (field.Kind() == FieldKind::Integer && ParseInteger(field.Text())) {
+      CheckIntegerInRange(id, "left integer field");
+    }
+  }
+
+  void CheckStepped(FieldId id) const {
+    const Field& field = calc_.Fields()[id];
+    if (field.Kind() == FieldKind::Float) CheckFloatField(id, "stepped float field");
+    if (field.Kind() == FieldKind::Integer) CheckIntegerInRange(id, "stepped integer field");
+  }
+
+  // Whatever a run writes into a register lies in the register's range.
+  void CheckRegisterWrite(FieldId id, const Field& field) const {
+    if (!calc_.Calculating()) return;
+    const auto value = ParseInteger(field.Text());
+    Check(value.has_value() && InRange(field, *value), "register written by a run",
+          Name(id) + " " + field.Text());
+  }
+
+  // The handlers keep at most one entry of each group and of the clock and
+  // the full steps; only the microsteps choice may be queued repeatedly.
+  void CheckQueueShape() const {
+    int velocity = 0, acceleration = 0, clock = 0, full_steps = 0;
+    for (FieldId id : calc_.ChangeQueue()) {
+      velocity += IsVelocityGroup(id);
+      acceleration += IsAccelerationGroup(id);
+      clock += id == FieldId::EditFClk;
+      full_steps += id == FieldId::EditMotorFullSteps;
+      Check(static_cast<int>(id) < kInputFieldCount, "only input fields are queued", Name(id));
+    }
+    Check(velocity <= 1 && acceleration <= 1 && clock <= 1 && full_steps <= 1,
+          "one queued entry per group");
+  }
+
+  std::array<std::string, kFieldCount> Texts() const {
+    std::array<std::string, kFieldCount> texts;
+    for (const auto& spec : FieldSpecs()) texts[static_cast<std::size_t>(spec.id)] = calc_.Text(spec.id);
+    return texts;
+  }
+
+  void Calculate() {
+    const std::vector<FieldId> queued(calc_.ChangeQueue().begin(), calc_.ChangeQueue().end());
+    const auto before = previous_run_texts_;
+    bool faulted = false;
+    try {
+      calc_.PressCalculate();
+    } catch (const ArithmeticFault& fault) {
+      faulted = true;
+      Check(fault.Kind() == FaultKind::DivisionByZero || fault.Kind() == FaultKind::InvalidOperation ||
+                fault.Kind() == FaultKind::Overflow,
+            "fault kind");
+    } catch (...) {
+      Fail("something other than an arithmetic fault escaped the run");
+    }
+    Check(!calc_.Calculating(), "Calculating cleared after the run");
+    CheckQueueShape();
+    previous_run_texts_.reset();
+    if (faulted) {
+      Check(!before, "a run repeated without edits faulted");
+      return CheckQueueAfterFault(queued);
+    }
+    CheckCompletedRun(queued);
+    if (before) Check(*before == Texts(), "a run repeated without edits changed a field");
+    previous_run_texts_ = Texts();
+  }
+
+  // The entry being handled has left the queue, those behind it stay; the
+  // only newcomers are the registers the acceleration search wrote.
+  void CheckQueueAfterFault(std::vector<FieldId> queued) const {
+    for (FieldId id : calc_.ChangeQueue()) {
+      const auto it = std::find(queued.begin(), queued.end(), id);
+      if (it != queued.end()) {
+        queued.erase(it);
+      } else {
+        Check(id == FieldId::EditZvxRampDiv || id == FieldId::EditZvxAMax,
+              "a faulted run queued a field", Name(id));
+      }
+    }
+  }
+
+  void CheckCompletedRun(const std::vector<FieldId>& queued) const {
+    Check(calc_.ChangeQueue().empty(), "a completed run empties the queue");
+    for (int i = static_cast<int>(FieldId::EditMicrostepFreq); i <= static_cast<int>(FieldId::EditRPM_s); ++i) {
+      CheckFloatField(static_cast<FieldId>(i), "float field after a run");
+    }
+    for (FieldId id : {FieldId::StaticTimeToVelocity, FieldId::StaticFullstepsToVelocity,
+                       FieldId::StaticMicrostepsToVelocity}) {
+      Check(HasFixedForm(calc_.Text(id), Separator()), "ramp figure form", calc_.Text(id));
+    }
+    const auto pmul = ParseInteger(calc_.Text(FieldId::StaticPMul));
+    const auto pdiv = ParseInteger(calc_.Text(FieldId::StaticPDiv));
+    Check(pmul && pdiv && *pmul >= 128 && *pmul <= 255 && *pdiv >= 0 && *pdiv <= 13, "PMul/PDiv",
+          calc_.Text(FieldId::StaticPMul) + "/" + calc_.Text(FieldId::StaticPDiv));
+    CheckSearchedRegisters(queued);
+    CheckUnreachedReports(queued);
+    CheckExactForwardValues();
+  }
+
+  // After a search that found its registers, they lie in their ranges.
+  void CheckSearchedRegisters(const std::vector<FieldId>& queued) const {
+    auto searches = [&](bool (*is_request)(FieldId)) {
+      const auto requested = std::count_if(queued.begin(), queued.end(), is_request);
+      const auto unreached = std::count_if(calc_.Unreached().begin(), calc_.Unreached().end(),
+                                           [&](const UnreachedRequest& r) { return is_request(r.field); });
+      Check(unreached <= requested, "unreached reports match the requests");
+      return requested > unreached;
+    };
+    if (searches(IsVelocityField)) {
+      CheckIntegerInRange(FieldId::EditZvxPulseDiv, "Pulse_Div after the velocity search");
+      CheckIntegerInRange(FieldId::EditZvxVelocity, "Velocity after the velocity search");
+    }
+    if (searches(IsAccelerationField)) {
+      CheckIntegerInRange(FieldId::EditZvxRampDiv, "Ramp_Div after the acceleration search");
+      CheckIntegerInRange(FieldId::EditZvxAMax, "AMax after the acceleration search");
+    }
+  }
+
+  void CheckUnreachedReports(const std::vector<FieldId>& queued) const {
+    for (const auto& report : calc_.Unreached()) {
+      Check(std::find(queued.begin(), queued.end(), report.field) != queued.end(),
+            "an unreached report names a requested field", Name(report.field));
+      const std::string message = report.Describe(Separator());
+      Check(message.find("INF") == std::string::npos && message.find("NAN") == std::string::npos,
+            "unreached message quotes a number", message);
+    }
+  }
+
+  // With every input inside its range the two base frequencies are exact in
+  // extended precision, so their texts are known without the core's steps.
+  void CheckExactForwardValues() const {
+    const auto read = [this](FieldId id) { return ParseInteger(calc_.Text(id)); };
+    const auto fclk = read(FieldId::EditFClk), pulse_div = read(FieldId::EditZvxPulseDiv),
+               velocity = read(FieldId::EditZvxVelocity), ramp_div = read(FieldId::EditZvxRampDiv),
+               amax = read(FieldId::EditZvxAMax);
+    for (FieldId id : {FieldId::EditFClk, FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity,
+                       FieldId::EditZvxRampDiv, FieldId::EditZvxAMax}) {
+      const auto value = read(id);
+      if (!value || !InRange(calc_.Fields()[id], *value)) return;
+    }
+    const long double f = *fclk;
+    const long double microstep_freq = f * *velocity / (std::ldexp(1.0L, *pulse_div) * 65536);
+    const long double microstep_accel =
+        f * f * *amax / 256 / (std::ldexp(1.0L, *pulse_div + *ramp_div) * 2097152);
+    Check(calc_.Text(FieldId::EditMicrostepFreq) ==
+              GeneralNumberText(static_cast<double>(microstep_freq), Separator()),
+          "microstep frequency from the registers", calc_.Text(FieldId::EditMicrostepFreq));
+    Check(calc_.Text(FieldId::EditMicrostepHz_s) ==
+              GeneralNumberText(static_cast<double>(microstep_accel), Separator()),
+          "microstep acceleration from the registers", calc_.Text(FieldId::EditMicrostepHz_s));
+  }
+
+  Calculator calc_;
+  // The texts after the last action, when it was a completed run.
+  std::optional<std::array<std::string, kFieldCount>> previous_run_texts_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  Session session;
+  std::size_t start = 0;
+  for (std::size_t actions = 0; start < input.size() && actions < kMaxActions; ++actions) {
+    const auto end = std::min(input.find('\n', start), input.size());
+    if (end > start) session.Run(input.substr(start, end - start));
+    start = end + 1;
+  }
+  return 0;
+}
