@@ -6,6 +6,5 @@ FaultReportingApplication::FaultReportingApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
 
 bool FaultReportingApplication::notify(QObject* receiver, QEvent* event) {
-  return fault_reporting::RunReportingFaults(
-      [&] { return QApplication::notify(receiver, event); });
+  return fault_reporting::RunReportingFaults([&] { return QApplication::notify(receiver, event); });
 }

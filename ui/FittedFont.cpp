@@ -43,8 +43,8 @@ QFont NarrowedToFit(QFont font, const std::vector<Caption>& captions) {
   font.setStretch(QFont::Unstretched);
   const double room = TightestRoom(font, captions);
   if (room >= 1.0) return font;
-  for (int stretch = static_cast<int>(static_cast<int>(QFont::Unstretched) * room); stretch > kNarrowestStretch;
-       --stretch) {
+  for (int stretch = static_cast<int>(static_cast<int>(QFont::Unstretched) * room);
+       stretch > kNarrowestStretch; --stretch) {
     font.setStretch(stretch);
     if (TightestRoom(font, captions) >= 1.0) return font;
   }

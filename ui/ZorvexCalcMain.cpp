@@ -109,8 +109,8 @@ void TFormZorvexCalc::CreateZorvexGroup() {
   // activated: the user's selections only, by mouse, keys or wheel.
   connect(CbZvxMicrosteps, &QComboBox::activated, this,
           [this](int index) { calculator_.Select(index); });
-  choice_listener_ = calculator_[FieldId::CbZvxMicrosteps].AddListener(
-      [this](zorvex::Field&) { ShowChoice(); });
+  choice_listener_ =
+      calculator_[FieldId::CbZvxMicrosteps].AddListener([this](zorvex::Field&) { ShowChoice(); });
 }
 
 void TFormZorvexCalc::CreatePMulPDivGroup() {
@@ -125,8 +125,7 @@ void TFormZorvexCalc::CreatePMulPDivGroup() {
 
 void TFormZorvexCalc::CreatePhysUnitsGroup() {
   QGroupBox* g = GrpPhysUnits = AddGroup("GrpPhysUnits", " Physical Units ", {184, 8, 257, 321});
-  LblMicrostepFreq =
-      AddLabel(g, "LblMicrostepFreq", "Microstep Freq. [Hz]:", {16, 26, 98, 13});
+  LblMicrostepFreq = AddLabel(g, "LblMicrostepFreq", "Microstep Freq. [Hz]:", {16, 26, 98, 13});
   EditMicrostepFreq = AddFloatEdit(g, FieldId::EditMicrostepFreq, {144, 24, 105, 22});
   NameAfterLabel(EditMicrostepFreq, LblMicrostepFreq, FieldId::EditMicrostepFreq);
   LblFullstepFreq = AddLabel(g, "LblFullstepFreq", "Full Step Freq. [Hz]:", {16, 50, 93, 13});
@@ -145,8 +144,7 @@ void TFormZorvexCalc::CreatePhysUnitsGroup() {
   NameAfterLabel(StaticTimeToVelocity, LblTimeToVelocity, FieldId::StaticTimeToVelocity);
   LblFullstepsToVelocity =
       AddLabel(g, "LblFullstepsToVelocity", "Full steps to reach vel.:", {16, 162, 109, 13});
-  StaticFullstepsToVelocity =
-      AddStatic(g, FieldId::StaticFullstepsToVelocity, {144, 160, 104, 17});
+  StaticFullstepsToVelocity = AddStatic(g, FieldId::StaticFullstepsToVelocity, {144, 160, 104, 17});
   NameAfterLabel(StaticFullstepsToVelocity, LblFullstepsToVelocity,
                  FieldId::StaticFullstepsToVelocity);
   LblMicrostepsToVelocity =
@@ -187,11 +185,10 @@ void TFormZorvexCalc::CreateCalculateButton() {
 void TFormZorvexCalc::SetTabOrder() {
   // Groups in the order Clock Frequency, register values, physical units,
   // PMul/PDiv (no focusable control), Motor Parameter, then the button.
-  QWidget* const chain[] = {
-      EditFClk,         EditZvxPulseDiv,   EditZvxVelocity,  EditZvxRampDiv,
-      EditZvxAMax,      CbZvxMicrosteps,   EditMicrostepFreq, EditFullstepFreq,
-      EditRPS,          EditRPM,           EditMicrostepHz_s, EditFullstepHz_s,
-      EditRPS_s,        EditRPM_s,         EditMotorFullSteps, BtnCalculate};
+  QWidget* const chain[] = {EditFClk,    EditZvxPulseDiv, EditZvxVelocity,    EditZvxRampDiv,
+                            EditZvxAMax, CbZvxMicrosteps, EditMicrostepFreq,  EditFullstepFreq,
+                            EditRPS,     EditRPM,         EditMicrostepHz_s,  EditFullstepHz_s,
+                            EditRPS_s,   EditRPM_s,       EditMotorFullSteps, BtnCalculate};
   for (std::size_t i = 1; i < std::size(chain); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -311,8 +308,8 @@ void TFormZorvexCalc::ShowUnreachedNotice() {
   for (const auto& request : unreached) lines << FromStd(request.Describe(separator));
 
   // Not modal and not taking the focus: the user reads it and goes on.
-  auto* notice = new QMessageBox(QMessageBox::Information, kTitle, lines.join("\n\n"),
-                                 QMessageBox::Ok, this);
+  auto* notice =
+      new QMessageBox(QMessageBox::Information, kTitle, lines.join("\n\n"), QMessageBox::Ok, this);
   notice->setObjectName("UnreachedNotice");
   notice->setWindowModality(Qt::NonModal);
   notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "Arithmetic.h"
-
 #include "window_test_support.h"
 
 using zorvex::FieldId;
@@ -107,11 +106,10 @@ TEST_P(PressTest, MouseLeavesTheEditedFieldFirstAndAltCDoesNot) {
   EXPECT_NE(reference.Text(F::EditMicrostepFreq), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PressTest,
-    ::testing::Values(PressCase{"Mouse", true, "15", "15", "BtnCalculate"},
-                      PressCase{"AltC", false, "40", "40", "EditZvxPulseDiv"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
+                         ::testing::Values(PressCase{"Mouse", true, "15", "15", "BtnCalculate"},
+                                           PressCase{"AltC", false, "40", "40", "EditZvxPulseDiv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, TabbingThroughAFloatFieldQueuesItOverAVelocityEdit) {
   TypeInto(F::EditZvxVelocity, "1049");

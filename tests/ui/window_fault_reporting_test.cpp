@@ -11,8 +11,8 @@ TEST(FaultReporting, ShowsAFaultInAModalErrorBoxAndSwallowsIt) {
   ModalBoxCloser closer;
   bool handled = true;
   EXPECT_NO_THROW(handled = fault_reporting::RunReportingFaults([]() -> bool {
-    throw zorvex::ArithmeticFault(zorvex::FaultKind::Overflow);
-  }));
+                    throw zorvex::ArithmeticFault(zorvex::FaultKind::Overflow);
+                  }));
   EXPECT_FALSE(handled);
   ASSERT_EQ(closer.Seen().size(), 1u);
   const SeenBox& box = closer.Seen().front();

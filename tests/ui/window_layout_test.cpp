@@ -93,8 +93,7 @@ TEST_F(WindowTest, WindowIsAFixedSizeCentredWindowWithoutMaximize) {
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   const QPoint desktop_centre = window_->screen()->availableGeometry().center();
   EXPECT_LE((window_->geometry().center() - desktop_centre).manhattanLength(), 2);
-  EXPECT_EQ(window_->palette().color(QPalette::Window),
-            window_->palette().color(QPalette::Button));
+  EXPECT_EQ(window_->palette().color(QPalette::Window), window_->palette().color(QPalette::Button));
 }
 
 TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
@@ -118,12 +117,12 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
 }
 
 TEST_F(WindowTest, TabKeyVisitsTheInputsInLayoutOrder) {
-  const QStringList expected = {
-      "EditFClk",          "EditZvxPulseDiv",  "EditZvxVelocity",   "EditZvxRampDiv",
-      "EditZvxAMax",       "CbZvxMicrosteps",  "EditMicrostepFreq", "EditFullstepFreq",
-      "EditRPS",           "EditRPM",          "EditMicrostepHz_s", "EditFullstepHz_s",
-      "EditRPS_s",         "EditRPM_s",        "EditMotorFullSteps", "BtnCalculate",
-      "EditFClk"};
+  const QStringList expected = {"EditFClk",          "EditZvxPulseDiv",   "EditZvxVelocity",
+                                "EditZvxRampDiv",    "EditZvxAMax",       "CbZvxMicrosteps",
+                                "EditMicrostepFreq", "EditFullstepFreq",  "EditRPS",
+                                "EditRPM",           "EditMicrostepHz_s", "EditFullstepHz_s",
+                                "EditRPS_s",         "EditRPM_s",         "EditMotorFullSteps",
+                                "BtnCalculate",      "EditFClk"};
   Control("EditFClk")->setFocus(Qt::TabFocusReason);
   QStringList visited = {FocusName()};
   for (int i = 1; i < expected.size(); ++i) {
@@ -135,7 +134,8 @@ TEST_F(WindowTest, TabKeyVisitsTheInputsInLayoutOrder) {
 
 TEST_F(WindowTest, EveryCaptionFitsItsBox) {
   const QFontInfo face(window_->font());
-  EXPECT_TRUE(fitted_font::PreferredFamilies().contains(face.family())) << face.family().toStdString();
+  EXPECT_TRUE(fitted_font::PreferredFamilies().contains(face.family()))
+      << face.family().toStdString();
   EXPECT_EQ(window_->font().pixelSize(), 11);
   EXPECT_EQ(Button()->font().pixelSize(), 16);
   for (const QLabel* label : window_->findChildren<QLabel*>()) {
@@ -193,8 +193,7 @@ TEST_F(WindowTest, EachInputIsNamedForAssistiveTechnology) {
   }
   // Each caption label is the buddy of the control it names, so screen
   // readers relate the two.
-  QAccessibleInterface* choice =
-      QAccessible::queryAccessibleInterface(Control("CbZvxMicrosteps"));
+  QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(Control("CbZvxMicrosteps"));
   const auto labels = choice->relations(QAccessible::Label);
   QStringList label_names;
   for (const auto& [label, relation] : labels) label_names << label->text(QAccessible::Name);
