@@ -38,5 +38,13 @@ run: build
 bench: build
 	./$(BUILD)/bench/zorvex_bench
 
+# The fuzz targets (clang, in build-fuzz), FUZZ_SECONDS each; fails on a finding.
+fuzz: deps
+	JOBS=$(JOBS) fuzz/run.sh $(FUZZ_SECONDS)
+
+# The whole test suite under the address and undefined-behaviour sanitizers (build-asan).
+sanitize: deps
+	JOBS=$(JOBS) fuzz/sanitize.sh
+
 clean:
 	rm -rf $(BUILD) build-*

@@ -1,8 +1,10 @@
 // The real-number parse of the float fields, on any bytes.
 //
-// The first byte picks the decimal separator ("." and "," stand for
-// themselves, other bytes choose among those two and the two-byte Arabic
-// one), the rest is the text: ",1,5" reads "1,5" with a comma. Properties:
+// The first byte picks the decimal separator: "." and "," stand for
+// themselves; a byte n from 1 to 7 takes the next n bytes as the separator,
+// as the command line's --decimal may (only separators without digits,
+// signs, "e", "E" or blanks are usable); other bytes choose among ".", ","
+// and the two-byte Arabic one. The rest is the text: ",1,5" reads "1,5". Properties:
 //  1. The parse agrees with an independent reading of the text form and
 //     with the C library's correctly rounded strtod on the same decimal:
 //     the same acceptance (texts beyond the double range are refused,
@@ -61,10 +63,18 @@ void CheckShownText(double x, const Decimal& typed, std::string_view separator) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string_view separator = data[0] == '.'   ? kSeparators[0]
-                                     : data[0] == ',' ? kSeparators[1]
-                                                      : kSeparators[data[0] % std::size(kSeparators)];
-  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string_view separator = kSeparators[data[0] % std::size(kSeparators)];
+  std::string_view text = input.substr(1);
+  if (data[0] == '.' || data[0] == ',') {
+    separator = input.substr(0, 1);
+  } else if (data[0] >= 1 && data[0] <= 7) {
+    separator = text.substr(0, data[0]);
+    text.remove_prefix(separator.size());
+    if (separator.empty() || separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
+      return 0;
+    }
+  }
 
   const auto parsed = ParseReal(text, separator);
   const auto form = ReadRealForm(text, separator);
