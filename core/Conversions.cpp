@@ -4,6 +4,7 @@
 // Every step reads its inputs from the fields' texts and writes its results
 // into fields, so each intermediate value passes through its text form.
 #include <cmath>
+#include <limits>
 
 #include "Arithmetic.h"
 #include "Calculator.h"
@@ -16,7 +17,9 @@ namespace {
 using F = FieldId;
 using Real = long double;
 
-constexpr Real kSearchStart = 3.4e38;  // larger than any error a search meets
+// Above every error, so that each candidate within the register limit competes:
+// a request far below zero has errors beyond any finite bound.
+constexpr double kSearchStart = std::numeric_limits<double>::infinity();
 constexpr Real kRegisterLimit = 2047;
 constexpr int kDividerCount = 16;      // Pulse_Div and Ramp_Div run 0..15
 

@@ -259,10 +259,14 @@ class Session {
     }
   }
 
+  // A request is out of reach only above the largest value the registers
+  // reach (up to the rounding of the texts it passed through).
   void CheckUnreachedReports(const std::vector<FieldId>& queued) const {
     for (const auto& report : calc_.Unreached()) {
       Check(std::find(queued.begin(), queued.end(), report.field) != queued.end(),
             "an unreached report names a requested field", Name(report.field));
+      Check(report.requested > report.largest * (1 - 1e-9L), "an unreached request lies above the largest",
+            report.Describe(Separator()));
       const std::string message = report.Describe(Separator());
       Check(message.find("INF") == std::string::npos && message.find("NAN") == std::string::npos,
             "unreached message quotes a number", message);

@@ -142,7 +142,7 @@ TEST_F(CalculatorTest, ARequestedValueFarBelowRangeIsClampedByTheRegisterWrite) 
   calc.Type(F::EditMicrostepFreq, "-1e300");  // never left: read as typed
   calc.PressCalculate();
   EXPECT_EQ(T(F::EditZvxVelocity), "0");
-  EXPECT_EQ(T(F::EditZvxPulseDiv), "0");
+  EXPECT_EQ(T(F::EditZvxPulseDiv), "8");  // the scale nearest to 1, as for any request
 }
 
 namespace {
