@@ -208,13 +208,18 @@ void Calculator::UpdateRampFigures() {
 }
 
 std::string UnreachedRequest::Describe(std::string_view separator) const {
-  // Quoted rounded down, so that the value quoted can itself be reached.
-  std::string largest_text = GeneralNumberText(largest, separator);
+  // Quoted rounded down, so that the value quoted can itself be reached. A
+  // value typed into any other field than the microstep one reaches the
+  // search through up to three more 15-digit texts, each of which may round
+  // it up by half a unit of its last digit: the quote keeps clear of that.
+  const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
+  const Real quotable = searched_as_typed ? largest : largest * (1 - 2e-14L);
+  std::string largest_text = GeneralNumberText(quotable, separator);
   const auto quoted = ParseReal(largest_text, separator);
-  if (quoted && *quoted > largest && largest > 0) {
+  if (quoted && *quoted > quotable && quotable > 0) {
     // Half a unit of the 15th significant digit below: rounds to its floor.
-    const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(largest)) + 1 - 15);
-    largest_text = GeneralNumberText(largest - half_unit, separator);
+    const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(quotable)) + 1 - 15);
+    largest_text = GeneralNumberText(quotable - half_unit, separator);
   }
   return std::string("The requested ") + SpecOf(field).label + " of " +
          GeneralNumberText(requested, separator) +

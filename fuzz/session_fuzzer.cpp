@@ -66,6 +66,47 @@ bool InRange(const Field& field, double value) {
 
 std::string Name(FieldId id) { return SpecOf(id).name; }
 
+struct Line {
+  char op;
+  FieldId field;
+  std::string_view text;
+  int item;  // for S
+};
+
+Line Decode(std::string_view line) {
+  return {Operation(line.front()), InputField(line.size() > 1 ? line[1] : 'A'),
+          line.size() > 2 ? line.substr(2) : std::string_view{},
+          line.size() > 1 ? static_cast<signed char>(line[1]) : 0};
+}
+
+// Performs one action; a Calculate run's arithmetic fault ends only the run.
+void Apply(Calculator& calc, const Line& line) {
+  switch (line.op) {
+    case 'T':
+      return calc.Type(line.field, line.text);
+    case 'E':
+      calc.Type(line.field, line.text);
+      return calc.Leave(line.field);
+    case 'L':
+      return calc.Leave(line.field);
+    case 'U':
+      return calc[line.field].StepUp();
+    case 'D':
+      return calc[line.field].StepDown();
+    case 'S':
+      return calc.Select(line.item - '0');
+    case 'P':
+      return calc.Fields().SetDecimalSeparator(
+          std::string(kSeparators[static_cast<unsigned char>(line.item) % 3]));
+    case 'C':
+      try {
+        calc.PressCalculate();
+      } catch (const ArithmeticFault&) {
+      }
+      return;
+  }
+}
+
 class Session {
  public:
   Session() {
@@ -74,53 +115,22 @@ class Session {
     }
   }
 
-  void Run(std::string_view line) {
-    const char op = Operation(line.front());
-    const FieldId field = InputField(line.size() > 1 ? line[1] : 'A');
-    const std::string_view text = line.size() > 2 ? line.substr(2) : std::string_view{};
-    if (op == 'C') return Calculate();
+  void Run(std::string_view text) {
+    const Line line = Decode(text);
+    history_.push_back(line);
+    if (line.op == 'C') return Calculate();
     previous_run_texts_.reset();
     try {
-      Edit(op, field, line, text);
+      Apply(calc_, line);
     } catch (...) {
-      Fail("an edit threw", line);
+      Fail("an edit threw", text);
     }
+    if (line.op == 'E' || line.op == 'L') CheckLeft(line.field);
+    if (line.op == 'U' || line.op == 'D') CheckStepped(line.field);
     CheckQueueShape();
   }
 
  private:
-  void Edit(char op, FieldId field, std::string_view line, std::string_view text) {
-    switch (op) {
-      case 'T':
-        calc_.Type(field, text);
-        break;
-      case 'E':
-        calc_.Type(field, text);
-        calc_.Leave(field);
-        CheckLeft(field);
-        break;
-      case 'L':
-        calc_.Leave(field);
-        CheckLeft(field);
-        break;
-      case 'U':
-        calc_[field].StepUp();
-        CheckStepped(field);
-        break;
-      case 'D':
-        calc_[field].StepDown();
-        CheckStepped(field);
-        break;
-      case 'S':
-        calc_.Select(line.size() > 1 ? static_cast<signed char>(line[1]) - '0' : 0);
-        break;
-      case 'P':
-        calc_.Fields().SetDecimalSeparator(
-            std::string(kSeparators[static_cast<unsigned char>(line.size() > 1 ? line[1] : 0) % 3]));
-        break;
-    }
-  }
-
   const std::string& Separator() const { return calc_.Fields().DecimalSeparator(); }
 
   // A float field's text in the normal form of a value inside its range.
@@ -271,6 +281,30 @@ class Session {
       Check(message.find("INF") == std::string::npos && message.find("NAN") == std::string::npos,
             "unreached message quotes a number", message);
     }
+    const auto searches = std::count_if(queued.begin(), queued.end(), [](FieldId id) {
+      return IsVelocityField(id) || IsAccelerationField(id);
+    });
+    if (searches == 1 && calc_.Unreached().size() == 1) CheckQuotedLargestIsReached();
+  }
+
+  // The largest value a report quotes is one the search reaches: typed into
+  // the same field of a calculator in the same state, it finds registers.
+  // (With a single search in the run, no other search changed that state.)
+  void CheckQuotedLargestIsReached() const {
+    const UnreachedRequest& report = calc_.Unreached().front();
+    const std::string message = report.Describe(Separator());
+    const std::string_view lead = "the largest value the registers reach is ";
+    const auto from = message.find(lead) + lead.size();
+    const std::string quoted = message.substr(from, message.find(". The registers", from) - from);
+    Calculator replay;
+    for (const Line& line : history_) Apply(replay, line);
+    replay.Type(report.field, quoted);
+    try {
+      replay.PressCalculate();
+    } catch (const ArithmeticFault&) {
+      Fail("typing the quoted largest value faulted", message);
+    }
+    Check(replay.Unreached().empty(), "the quoted largest value is reached", message);
   }
 
   // With every input inside its range the two base frequencies are exact in
@@ -300,6 +334,7 @@ class Session {
   Calculator calc_;
   // The texts after the last action, when it was a completed run.
   std::optional<std::array<std::string, kFieldCount>> previous_run_texts_;
+  std::vector<Line> history_;  // every action so far, to replay into a twin
 };
 
 }  // namespace

@@ -50,3 +50,50 @@ INSTANTIATE_TEST_SUITE_P(Requests, FarBelowZero, ::testing::ValuesIn(kFarBelowZe
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The number an unreached report quotes as the largest the registers reach.
+std::string QuotedLargestText(const UnreachedRequest& report) {
+  const std::string message = report.Describe();
+  const std::string lead = "the largest value the registers reach is ";
+  const auto from = message.find(lead) + lead.size();
+  return message.substr(from, message.find(". The registers", from) - from);
+}
+
+struct BeyondReachCase {
+  FieldId field;
+  const char* text;
+};
+
+void PrintTo(const BeyondReachCase& c, std::ostream* out) { *out << SpecOf(c.field).name; }
+
+class QuotedLargest : public CalculatorTest, public ::testing::WithParamInterface<BeyondReachCase> {};
+
+// Typed into a field other than the microstep one, the quoted value passes
+// through further 15-digit texts before the search sees it; each may round it
+// up. The quote once sat so close to the limit that this pushed it beyond:
+// 9150803.08914184 RPM/s was reported as the largest, and typing it gave the
+// same report again.
+const BeyondReachCase kBeyondReachCases[] = {
+    {F::EditMicrostepFreq, "499756"},  {F::EditFullstepFreq, "499756"},
+    {F::EditRPS, "499756"},            {F::EditRPM, "29985352"},
+    {F::EditMicrostepHz_s, "976085663"}, {F::EditFullstepHz_s, "976085663"},
+    {F::EditRPS_s, "976085663"},       {F::EditRPM_s, "1000000000"},
+};
+
+TEST_P(QuotedLargest, IsReachedWhenTypedIntoTheSameField) {
+  const FieldId field = GetParam().field;
+  Enter(field, GetParam().text);
+  calc.PressCalculate();
+  ASSERT_EQ(calc.Unreached().size(), 1u);
+  const std::string quoted = QuotedLargestText(calc.Unreached().front());
+  Enter(field, quoted);
+  calc.PressCalculate();
+  EXPECT_TRUE(calc.Unreached().empty()) << SpecOf(field).name << " " << quoted;
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, QuotedLargest, ::testing::ValuesIn(kBeyondReachCases),
+                         [](const auto& info) { return std::string(SpecOf(info.param.field).name); });
+
+}  // namespace
