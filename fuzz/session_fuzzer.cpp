@@ -14,6 +14,20 @@
 // 'C' Pulse_Div, 'D' Velocity, 'E' Ramp_Div, 'F' AMax, 'G' the microsteps
 // choice, 'H'..'K' the velocity fields, 'L'..'O' the acceleration fields
 // (other bytes wrap around).
+//
+// Invariants: no edit throws; no run lets out anything but an arithmetic
+// fault of the three kinds, and every run ends with Calculating false; the
+// queue holds at most one entry per group (and of the clock and the full
+// steps). A completed run empties the queue, leaves every float field in
+// normal form inside its range, the ramp figures in fixed form and PMul/PDiv
+// in range, the registers a search found inside their ranges, the two base
+// frequencies exactly what in-range registers give, reports as unreached
+// only requests above the largest value it quotes, and that quote is
+// reached when typed; run again without edits it changes nothing. A run
+// ended by a fault leaves queued only the entries behind the one it was
+// handling (and the registers the acceleration search queued). Leaving a
+// float field, or stepping any field, leaves a readable value inside its
+// range; leaving an integer field clamps a readable value.
 #include <algorithm>
 #include <array>
 #include <cmath>
