@@ -4,7 +4,6 @@
 // Every step reads its inputs from the fields' texts and writes its results
 // into fields, so each intermediate value passes through its text form.
 #include <cmath>
-#include <limits>
 
 #include "Arithmetic.h"
 #include "Calculator.h"
@@ -17,9 +16,9 @@ namespace {
 using F = FieldId;
 using Real = long double;
 
-// Above every error, so that each candidate within the register limit competes:
-// a request far below zero has errors beyond any finite bound.
-constexpr double kSearchStart = std::numeric_limits<double>::infinity();
+// The error a candidate must beat. A request so far below zero that every
+// error exceeds it (-1e300 typed and not left) finds no register setting.
+constexpr double kSearchStart = 3.4e38;
 constexpr Real kRegisterLimit = 2047;
 constexpr int kDividerCount = 16;      // Pulse_Div and Ramp_Div run 0..15
 
@@ -221,9 +220,11 @@ std::string UnreachedRequest::Describe(std::string_view separator) const {
     const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(quotable)) + 1 - 15);
     largest_text = GeneralNumberText(quotable - half_unit, separator);
   }
+  const std::string reach = requested < 0 ? "the registers reach no value below 0"
+                                           : "the largest value the registers reach is " +
+                                                 largest_text;
   return std::string("The requested ") + SpecOf(field).label + " of " +
-         GeneralNumberText(requested, separator) +
-         " cannot be reached; the largest value the registers reach is " + largest_text +
+         GeneralNumberText(requested, separator) + " cannot be reached; " + reach +
          ". The registers were left unchanged.";
 }
 

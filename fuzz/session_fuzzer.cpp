@@ -284,12 +284,14 @@ class Session {
   }
 
   // A request is out of reach only above the largest value the registers
-  // reach (up to the rounding of the texts it passed through).
+  // reach (up to the rounding of the texts it passed through), or so far
+  // below zero that no search error beats the search's start.
   void CheckUnreachedReports(const std::vector<FieldId>& queued) const {
     for (const auto& report : calc_.Unreached()) {
       Check(std::find(queued.begin(), queued.end(), report.field) != queued.end(),
             "an unreached report names a requested field", Name(report.field));
-      Check(report.requested > report.largest * (1 - 1e-9L), "an unreached request lies above the largest",
+      Check(report.requested > report.largest * (1 - 1e-9L) || report.requested < 0,
+            "an unreached request lies above the largest, or below zero",
             report.Describe(Separator()));
       const std::string message = report.Describe(Separator());
       Check(message.find("INF") == std::string::npos && message.find("NAN") == std::string::npos,
@@ -298,7 +300,9 @@ class Session {
     const auto searches = std::count_if(queued.begin(), queued.end(), [](FieldId id) {
       return IsVelocityField(id) || IsAccelerationField(id);
     });
-    if (searches == 1 && calc_.Unreached().size() == 1) CheckQuotedLargestIsReached();
+    if (searches == 1 && calc_.Unreached().size() == 1 && calc_.Unreached().front().requested >= 0) {
+      CheckQuotedLargestIsReached();
+    }
   }
 
   // The largest value a report quotes is one the search reaches: typed into

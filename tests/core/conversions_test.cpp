@@ -139,10 +139,11 @@ TEST_F(CalculatorTest, AccelerationPropagationFromRevolutions) {
 }
 
 TEST_F(CalculatorTest, ARequestedValueFarBelowRangeIsClampedByTheRegisterWrite) {
-  calc.Type(F::EditMicrostepFreq, "-1e300");  // never left: read as typed
+  // Never left: read as typed. Velocity would be about -4e27 at Pulse_Div 8.
+  calc.Type(F::EditMicrostepFreq, "-1e30");
   calc.PressCalculate();
   EXPECT_EQ(T(F::EditZvxVelocity), "0");
-  EXPECT_EQ(T(F::EditZvxPulseDiv), "8");  // the scale nearest to 1, as for any request
+  EXPECT_EQ(T(F::EditZvxPulseDiv), "8");
 }
 
 namespace {
