@@ -12,29 +12,14 @@ output=${2:-"$repo/docs/screenshot.png"}
 program="$build/app/ZorvexCalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
-# A display number nobody uses.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-export DISPLAY=":$display"
-
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. "$repo/tools/xvfb.sh"
 calc_pid=
 cleanup() {
   [ -n "$calc_pid" ] && kill "$calc_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT INT TERM
-
-# Wait for the X server.
-tries=0
-until xdotool getmouselocation >/dev/null 2>&1; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
+start_xvfb 800x600x24
 
 "$program" &
 calc_pid=$!

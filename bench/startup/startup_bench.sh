@@ -17,21 +17,10 @@ for program in "$window" "$bare"; do
   [ -x "$program" ] || { echo "no $program: build the benchmarks first" >&2; exit 1; }
 done
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. "$repo/tools/xvfb.sh"
 results=$(mktemp)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$results"' EXIT INT TERM
-tries=0
-until [ -e "/tmp/.X11-unix/X$display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -f "$results"' EXIT INT TERM
+start_xvfb 1024x768x24
 
 # One run: "<name> <milliseconds to on screen> <peak kB> <widgets>".
 measure() {
