@@ -4,17 +4,15 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-# Every Debian package the build, the tests and the tools need.
-PACKAGES = cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-           qt6-base-dev libgl-dev libcli11-dev nlohmann-json3-dev \
-           fonts-liberation2 xvfb xauth xdotool imagemagick clang libclang-rt-14-dev locales
+include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run bench fuzz sanitize clean
+.PHONY: deps deps-run configure build test run bench fuzz sanitize clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# install-packages LIST: installs those of LIST that are missing.
+define install-packages
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -22,6 +20,13 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps-run:
+	$(call install-packages,$(RUN_PACKAGES))
+
+deps: deps-run
+	$(call install-packages,$(TEST_PACKAGES) $(FUZZ_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES) $(PACKAGE_PACKAGES) $(LINT_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

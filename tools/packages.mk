@@ -1,0 +1,25 @@
+# The Debian packages each make target needs, in one place. `make run` installs
+# only what building and running the window needs; the test lists come on top.
+
+# Building the window, the command line and starting the calculator.
+RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev libgl-dev libcli11-dev \
+               nlohmann-json3-dev fonts-liberation2
+
+# The test suite, the screenshots and the benchmarks.
+TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
+                imagemagick locales
+
+# The sanitizer run and the fuzz targets.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+
+# Cross builds for other machines (arm64 under qemu, WebAssembly under Node).
+CROSS_PACKAGES =
+
+# The browser edition and its tests in a real browser.
+WEB_PACKAGES =
+
+# Installing: the .deb package and its checks.
+PACKAGE_PACKAGES =
+
+# Tools that keep the code in shape.
+LINT_PACKAGES =
