@@ -187,7 +187,8 @@ bool TFormZorvexCalc::eventFilter(QObject* watched, QEvent* event) {
   if (watched == BtnCalculate && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !key->isAutoRepeat()) {
       BtnCalculate->animateClick();
       return true;
     }
