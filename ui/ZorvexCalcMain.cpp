@@ -52,9 +52,7 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
 // before the calculator whose fields they show.
 TFormZorvexCalc::~TFormZorvexCalc() = default;
 
-QIcon TFormZorvexCalc::ApplicationIcon() {
-  return QIcon(QStringLiteral(":/icons/org.zorvexcalc.ZorvexCalc.svg"));
-}
+QIcon TFormZorvexCalc::ApplicationIcon() { return calculator_glyph::ApplicationIcon(); }
 
 void TFormZorvexCalc::SetUpWindow() {
   setObjectName("FormZorvexCalc");
