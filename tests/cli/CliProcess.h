@@ -1,4 +1,9 @@
 // Runs the zorvexcalc-cli binary and collects what it printed.
+//
+// The environment variable ZORVEX_CLI, when set, names the program instead of
+// the binary built alongside the tests: a command prefix split on blanks, such
+// as "node /path/zorvexcalc-cli.js" or "qemu-aarch64-static -L /usr/aarch64-linux-gnu
+// /path/zorvexcalc-cli". The test process reads it; the program never sees it.
 #pragma once
 
 #include <string>
