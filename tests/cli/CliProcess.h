@@ -1,9 +1,7 @@
-// Runs the zorvexcalc-cli binary and collects what it printed.
-//
-// The environment variable ZORVEX_CLI, when set, names the program instead of
-// the binary built alongside the tests: a command prefix split on blanks, such
-// as "node /path/zorvexcalc-cli.js" or "qemu-aarch64-static -L /usr/aarch64-linux-gnu
-// /path/zorvexcalc-cli". The test process reads it; the program never sees it.
+// SPDX-License-Identifier: MIT
+// Runs the zorvexcalc-cli binary and collects what it printed. The
+// environment variable ZORVEX_CLI, when set, is the command that starts it
+// (for a cross-built program: its emulator and path).
 #pragma once
 
 #include <string>
