@@ -40,12 +40,14 @@ Drawn Fit(const QFont& font, const QString& text, int width, const QString& sepa
   // costs a font engine: start from the proportional guess.
   const double room = static_cast<double>(width) / natural;
   QFont fitted = font;
-  const int stretch = std::max(kNarrowestStretch, static_cast<int>(std::floor(100 * room)));
+  const int own_stretch = font.stretch() > 0 ? font.stretch() : int{QFont::Unstretched};
+  const int stretch = std::clamp(static_cast<int>(std::floor(own_stretch * room)),
+                                 std::min(int{kNarrowestStretch}, own_stretch), own_stretch);
   fitted.setStretch(stretch);
   if (Advance(fitted, text) <= width) return {fitted, text};
 
   const int full_size = PixelSize(font);
-  int size = static_cast<int>(std::floor(full_size * room * 100 / stretch));
+  int size = static_cast<int>(std::floor(full_size * room * own_stretch / stretch));
   size = std::clamp(size, kMinimumPixelSize, full_size - 1);
   for (; size >= kMinimumPixelSize; --size) {
     fitted.setPixelSize(size);
