@@ -36,14 +36,13 @@ constexpr const char* kOutputOptions =
     "  --version               print the version and exit\n";
 
 constexpr const char* kWindowActions =
-    "Window actions:\n"
-    "  They replay the calculator's window one by one, in the order given. Between\n"
-    "  two --calculate, the options above form one calculation that takes the place\n"
-    "  of the first of them.\n"
+    "Window actions (replayed one by one, in the order given, as in the window):\n"
     "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it\n"
     "  --leave=FIELD           leave FIELD, as moving the focus away does\n"
     "  --select=I              select item I (0 to 6) of the microsteps choice\n"
-    "  --calculate             press Calculate\n";
+    "  --calculate             press Calculate; the options above that come before\n"
+    "                          it form their own calculation, which takes the place\n"
+    "                          of the first of them\n";
 
 constexpr const char* kJsonOutput =
     "JSON output (--format=json), one object:\n"

@@ -640,7 +640,7 @@ TEST(CliInformation, HelpListsFieldsWithKeysAndRanges) {
 
 TEST(CliInformation, HelpKeepsWindowActionsApart) {
   const std::string help = RunCli({"--help"}).out;
-  const std::size_t window = help.find("\nWindow actions:");
+  const std::size_t window = help.find("\nWindow actions");
   ASSERT_NE(window, std::string::npos);
   for (const char* friendly : {"  --clock=", "  --velocity=", "  --rpm=", "  --rpm-s="}) {
     EXPECT_LT(help.find(friendly), window) << friendly;
