@@ -8,7 +8,7 @@ include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-run configure build test run bench fuzz sanitize clean
+.PHONY: deps deps-run configure build test run bench package fuzz sanitize clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -42,6 +42,10 @@ run: build
 
 bench: build
 	./$(BUILD)/bench/zorvex_bench
+
+# The Debian package of the window and the command line, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The fuzz targets (clang, in build-fuzz), FUZZ_SECONDS each; fails on a finding.
 fuzz: deps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,8 @@
 #include <utility>
 
 #include "Field.h"
+#include "FriendlyOptions.h"
+#include "HelpText.h"
 #include "NumberText.h"
 
 #ifndef ZORVEX_VERSION
@@ -17,29 +20,6 @@
 namespace zorvex::cli {
 
 namespace {
-
-struct TypedOption {
-  const char* name;
-  FieldId field;
-};
-
-// The options that type a number into one field and leave it.
-constexpr std::array<TypedOption, 14> kTypedOptions{{
-    {"--clock", FieldId::EditFClk},
-    {"--full-steps", FieldId::EditMotorFullSteps},
-    {"--pulse-div", FieldId::EditZvxPulseDiv},
-    {"--velocity", FieldId::EditZvxVelocity},
-    {"--ramp-div", FieldId::EditZvxRampDiv},
-    {"--amax", FieldId::EditZvxAMax},
-    {"--microstep-freq", FieldId::EditMicrostepFreq},
-    {"--fullstep-freq", FieldId::EditFullstepFreq},
-    {"--rps", FieldId::EditRPS},
-    {"--rpm", FieldId::EditRPM},
-    {"--microstep-accel", FieldId::EditMicrostepHz_s},
-    {"--fullstep-accel", FieldId::EditFullstepHz_s},
-    {"--rps-s", FieldId::EditRPS_s},
-    {"--rpm-s", FieldId::EditRPM_s},
-}};
 
 // An action option as it appeared, before the whole command line is known
 // (--decimal and --as-typed may follow the actions they affect).
@@ -54,27 +34,11 @@ struct UsageProblem {
   std::string message;
 };
 
-const char* kDescription =
-    "Zorvex Calculator for scripts and terminals.\n\n"
-    "The actions are applied first to last, as a user does them in the calculator's\n"
-    "window. Unless the last action is --calculate, one Calculate run follows them.\n"
-    "Then every field is printed with its label and its text.";
-
-const char* kFooter =
-    "Examples:\n"
-    "  zorvexcalc-cli --microstep-freq=1000\n"
-    "      registers for 1000 microsteps per second at 16 MHz (Pulse_Div 8, Velocity 1049)\n"
-    "  zorvexcalc-cli --format=json --pulse-div=8 --microstep-accel=1000\n"
-    "  zorvexcalc-cli --set=EditFClk=0 --calculate --leave=EditFClk\n\n"
-    "Exit status: 0 success, 1 an arithmetic fault ended a Calculate run,\n"
-    "2 usage error, 3 a requested velocity or acceleration is out of reach.";
-
-// Shows the real synopsis instead of the generic "[OPTIONS]".
+// Shows the help text that lists the fields and exit statuses.
 class HelpFormatter : public CLI::Formatter {
  public:
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return "\nUsage: zorvexcalc-cli [--format=table|json] [--decimal=SEP] [--as-typed] "
-           "ACTION...\n";
+  std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override {
+    return HelpText();
   }
 };
 
@@ -94,8 +58,9 @@ FieldId InputFieldNamed(std::string_view name, const std::string& option) {
   return *field;
 }
 
-Action TypedAction(const RawAction& raw, FieldId field, bool as_typed, std::string_view separator) {
-  const FieldKind kind = SpecOf(field).kind;
+Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_typed,
+                   std::string_view separator) {
+  const FieldKind kind = SpecOf(option.field).kind;
   if (!IsNumberOfKind(kind, raw.value, separator)) {
     const char* what = kind == FieldKind::Integer ? "an integer" : "a number";
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) + " is not " + what +
@@ -103,7 +68,11 @@ Action TypedAction(const RawAction& raw, FieldId field, bool as_typed, std::stri
                             ? " (decimal separator " + QuoteText(separator) + ")"
                             : std::string())};
   }
-  return {Action::Kind::Type, field, raw.value, !as_typed, 0, raw.Spelling()};
+  return {.kind = Action::Kind::Type,
+          .role = option.role,
+          .field = option.field,
+          .text = raw.value,
+          .leave_after = !as_typed};
 }
 
 Action SetAction(const RawAction& raw) {
@@ -117,13 +86,16 @@ Action SetAction(const RawAction& raw) {
   if (SpecOf(field).kind == FieldKind::Choice) {
     throw UsageProblem{raw.option + ": " + name + " takes no typing; use --microsteps or --select"};
   }
-  return {Action::Kind::Type, field, raw.value.substr(equals + 1), false, 0, raw.Spelling()};
+  return {.kind = Action::Kind::Type, .field = field, .text = raw.value.substr(equals + 1)};
 }
 
 Action MicrostepsAction(const RawAction& raw) {
   for (int index = 0; index < Field::kChoiceItemCount; ++index) {
     if (raw.value == ChoiceItemText(index)) {
-      return {Action::Kind::Select, FieldId::CbZvxMicrosteps, {}, false, index, raw.Spelling()};
+      return {.kind = Action::Kind::Select,
+              .role = Action::Role::Setting,
+              .field = FieldId::CbZvxMicrosteps,
+              .item_index = index};
     }
   }
   throw UsageProblem{raw.option + ": " + QuoteText(raw.value) +
@@ -136,21 +108,22 @@ Action SelectAction(const RawAction& raw) {
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) +
                        " is not an item index from 0 to 6"};
   }
-  return {Action::Kind::Select, FieldId::CbZvxMicrosteps, {}, false, *index, raw.Spelling()};
+  return {.kind = Action::Kind::Select, .field = FieldId::CbZvxMicrosteps, .item_index = *index};
 }
 
 Action Resolve(const RawAction& raw, bool as_typed, std::string_view separator) {
-  for (const TypedOption& typed : kTypedOptions) {
-    if (raw.option == typed.name) return TypedAction(raw, typed.field, as_typed, separator);
+  // The parser takes the next argument as the value even when it is an option.
+  if (raw.value.rfind("--", 0) == 0) throw UsageProblem{raw.option + " needs a value"};
+  if (raw.option == "--microsteps") return MicrostepsAction(raw);
+  for (const FriendlyOption& option : FriendlyOptions()) {
+    if (raw.option == option.name) return TypedAction(raw, option, as_typed, separator);
   }
   if (raw.option == "--set") return SetAction(raw);
   if (raw.option == "--leave") {
-    return {Action::Kind::Leave, InputFieldNamed(raw.value, raw.option), {}, false, 0,
-            raw.Spelling()};
+    return {.kind = Action::Kind::Leave, .field = InputFieldNamed(raw.value, raw.option)};
   }
-  if (raw.option == "--microsteps") return MicrostepsAction(raw);
   if (raw.option == "--select") return SelectAction(raw);
-  return {Action::Kind::Calculate, FieldId::EditFClk, {}, false, 0, raw.option};
+  return {.kind = Action::Kind::Calculate};
 }
 
 // A separator must not be confused with the other parts of a number.
@@ -159,14 +132,35 @@ bool IsUsableSeparator(std::string_view separator) {
          separator.find_first_of("0123456789+-eE \t") == std::string_view::npos;
 }
 
+// CLI11's messages, said in the terms of this program's options.
+std::string InUserTerms(const CLI::ParseError& error) {
+  const std::string message = error.what();
+  const std::string option = message.substr(0, message.find(':'));
+  const auto code = static_cast<CLI::ExitCodes>(error.get_exit_code());
+  if (const auto override = message.find(" was given a disallowed flag override");
+      override != std::string::npos) {
+    return "--" + message.substr(0, override) + " takes no value";
+  }
+  if (code == CLI::ExitCodes::ArgumentMismatch && option.rfind("--", 0) == 0) {
+    return option + " needs a value";
+  }
+  if (code == CLI::ExitCodes::ExtrasError) {
+    const std::string extra = message.substr(message.find(':') + 2);
+    if (extra.rfind('-', 0) == 0) return "unknown option " + extra;
+    return "unexpected argument \"" + extra + "\": every value follows its option (--rpm=300)";
+  }
+  if (code == CLI::ExitCodes::ValidationError && option == "--format") {
+    return "--format takes table or json";
+  }
+  return message;
+}
+
 class ArgumentParser {
  public:
   explicit ArgumentParser(std::string_view locale_separator)
-      : app_(kDescription, "zorvexcalc-cli"), separator_(locale_separator) {
+      : app_("", "zorvexcalc-cli"), separator_(locale_separator) {
     app_.formatter(std::make_shared<HelpFormatter>());
-    app_.footer(kFooter);
-    app_.set_version_flag("--version", std::string("zorvexcalc-cli ") + ZORVEX_VERSION,
-                          "Print the version and exit");
+    app_.set_version_flag("--version", std::string("zorvexcalc-cli ") + ZORVEX_VERSION);
     AddSettings();
     AddActions();
   }
@@ -177,7 +171,7 @@ class ArgumentParser {
       app_.parse(reversed);
     } catch (const CLI::ParseError& error) {
       if (error.get_exit_code() != static_cast<int>(CLI::ExitCodes::Success)) {
-        return UsageError{error.what()};
+        return UsageError{InUserTerms(error)};
       }
       std::ostringstream out;
       std::ostringstream err;
@@ -189,49 +183,32 @@ class ArgumentParser {
 
  private:
   void AddSettings() {
-    app_.add_option("--format", format_, "Output: table (aligned, for people) or json")
-        ->type_name("table|json")
-        ->check(CLI::IsMember({"table", "json"}).description(""))
+    app_.add_option("--format", format_)
+        ->check(CLI::IsMember({"table", "json"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app_.add_option("--decimal", separator_,
-                    "Decimal separator for reading and writing real numbers "
-                    "(default: the locale's)")
-        ->type_name("SEP")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app_.add_flag("--as-typed", as_typed_,
-                  "Do not leave the fields typed into, so Calculate reads them as typed");
+    app_.add_option("--decimal", separator_)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app_.add_flag("--as-typed", as_typed_)->disable_flag_override();
   }
 
   void AddActions() {
-    for (const TypedOption& typed : kTypedOptions) {
-      AddAction(typed.name, "T",
-                "Type T into " + std::string(SpecOf(typed.field).label) + " and leave it");
-    }
-    AddAction("--microsteps", "N", "Select N microsteps: 1, 2, 4, 8, 16, 32 or 64");
-    AddAction("--set", "FIELD=T", "Type any text T into FIELD (e.g. EditFClk) without leaving it");
-    AddAction("--leave", "FIELD", "Leave FIELD, as moving the focus away does");
-    AddAction("--select", "I", "Select item index I (0 to 6) of the microsteps choice");
-    app_.add_flag_callback(
-            "--calculate",
-            [this] {
-              raw_actions_.push_back({"--calculate", {}});
-            },
-            "Press Calculate")
-        ->group("Actions")
+    for (const FriendlyOption& option : FriendlyOptions()) AddAction(option.name);
+    for (const char* name : {"--set", "--leave", "--select"}) AddAction(name);
+    app_.add_flag_callback("--calculate",
+                           [this] {
+                             raw_actions_.push_back({"--calculate", {}});
+                           })
+        ->disable_flag_override()
         ->trigger_on_parse()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
 
-  void AddAction(const std::string& name, const std::string& value_name,
-                 const std::string& description) {
-    app_.add_option_function<std::string>(
-            name,
-            [this, name](const std::string& value) {
-              raw_actions_.push_back({name, value});
-            },
-            description)
-        ->type_name(value_name)
-        ->group("Actions")
+  // Each occurrence is recorded as it is parsed, so repeats and the order
+  // among different options survive.
+  void AddAction(const std::string& name) {
+    app_.add_option_function<std::string>(name,
+                                          [this, name](const std::string& value) {
+                                            raw_actions_.push_back({name, value});
+                                          })
         ->trigger_on_parse()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
@@ -245,7 +222,10 @@ class ArgumentParser {
     command_line.decimal_separator = separator_;
     try {
       for (const RawAction& raw : raw_actions_) {
-        command_line.actions.push_back(Resolve(raw, as_typed_, separator_));
+        Action action = Resolve(raw, as_typed_, separator_);
+        action.position = static_cast<int>(command_line.actions.size()) + 1;
+        action.spelling = raw.Spelling();
+        command_line.actions.push_back(std::move(action));
       }
     } catch (const UsageProblem& problem) {
       return UsageError{problem.message};

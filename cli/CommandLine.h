@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the program's arguments into settings and an ordered list of actions.
 //
 // Every argument is checked before anything runs, so a usage error leaves

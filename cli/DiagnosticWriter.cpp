@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DiagnosticWriter.h"
 
 namespace zorvex::cli {
@@ -14,7 +15,7 @@ void WriteLine(const char* severity, const ActionPlace& place, const std::string
 
 void WriteDiagnostics(const RunReport& report, std::ostream& err) {
   for (const FaultNote& note : report.errors) WriteLine("error", note.place, note.message, err);
-  for (const UnreachedNote& note : report.warnings) {
+  for (const WarningNote& note : report.warnings) {
     WriteLine("warning", note.place, note.message, err);
   }
 }

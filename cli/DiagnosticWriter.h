@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's faults and unreached requests as lines for stderr.
 #pragma once
 

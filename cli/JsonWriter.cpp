@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "JsonWriter.h"
 
 #include <nlohmann/json.hpp>
+
+#include "ValueKeys.h"
 
 namespace zorvex::cli {
 
@@ -15,20 +18,62 @@ Json Fields(const Calculator& calculator) {
   return fields;
 }
 
+Json ToJson(const FieldNumber& number) {
+  if (const auto* integer = std::get_if<std::int64_t>(&number)) return *integer;
+  if (const auto* real = std::get_if<double>(&number)) return *real;
+  return nullptr;
+}
+
+Json Values(const Calculator& calculator) {
+  Json values = Json::object();
+  const std::string& separator = calculator.Fields().DecimalSeparator();
+  for (const ValueKey& key : ValueKeys()) {
+    values[key.key] = ToJson(NumberOfText(key.field, calculator.Text(key.field), separator));
+  }
+  return values;
+}
+
 Json Place(const ActionPlace& place) {
   return {{"position", place.position}, {"action", place.spelling}};
 }
 
+const char* KindName(WarningNote::Kind kind) {
+  switch (kind) {
+    case WarningNote::Kind::Unreached:
+      return "unreached";
+    case WarningNote::Kind::Superseded:
+      return "superseded";
+    case WarningNote::Kind::Clamped:
+      return "clamped";
+  }
+  return "";
+}
+
+Json Warning(const WarningNote& note) {
+  Json warning = Place(note.place);
+  warning["kind"] = KindName(note.kind);
+  warning["field"] = SpecOf(note.field).name;
+  switch (note.kind) {
+    case WarningNote::Kind::Unreached:
+      warning["typed"] = note.typed;
+      warning["requested"] = *note.requested;
+      warning["largest"] = static_cast<double>(note.request->largest);
+      break;
+    case WarningNote::Kind::Superseded:
+      warning["by"] = Place(note.by);
+      break;
+    case WarningNote::Kind::Clamped:
+      warning["typed"] = note.typed;
+      warning["used"] = note.used;
+      break;
+  }
+  warning["message"] = note.message;
+  return warning;
+}
+
 Json Warnings(const RunReport& report) {
   Json warnings = Json::array();
-  for (const UnreachedNote& note : report.warnings) {
-    Json warning = Place(note.place);
-    warning["field"] = SpecOf(note.request.field).name;
-    warning["requested"] = note.request.requested;
-    warning["largest"] = static_cast<double>(note.request.largest);
-    warning["message"] = note.message;
-    warnings.push_back(std::move(warning));
-  }
+  for (const WarningNote& note : report.warnings) warnings.push_back(Warning(note));
   return warnings;
 }
 
@@ -45,8 +90,10 @@ Json Errors(const RunReport& report) {
 }  // namespace
 
 void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out) {
-  const Json document{
-      {"fields", Fields(calculator)}, {"warnings", Warnings(report)}, {"errors", Errors(report)}};
+  const Json document{{"fields", Fields(calculator)},
+                      {"values", Values(calculator)},
+                      {"warnings", Warnings(report)},
+                      {"errors", Errors(report)}};
   out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 

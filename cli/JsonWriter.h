@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The fields and the run's messages as one JSON object, for scripts:
-// {"fields": {name: text, ...}, "warnings": [...], "errors": [...]}.
+// {"fields": {name: text, ...}, "values": {key: number or null, ...},
+//  "warnings": [...], "errors": [...]}.
 #pragma once
 
 #include <ostream>

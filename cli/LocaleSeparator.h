@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator of the user's locale, as the window uses it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields as the window shows them, for people: group by group, each
 // field's label and text in aligned columns.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zorvexcalc-cli: the calculator's window, driven from the command line.
 #include <exception>
 #include <iostream>
@@ -8,16 +9,16 @@
 #include "Calculator.h"
 #include "CommandLine.h"
 #include "DiagnosticWriter.h"
+#include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "LocaleSeparator.h"
 #include "TableWriter.h"
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+using namespace zorvex::cli;
 
-int Run(const zorvex::cli::CommandLine& command_line) {
-  using namespace zorvex::cli;
+ExitStatus Run(const CommandLine& command_line) {
   zorvex::Calculator calculator;
   calculator.Fields().SetDecimalSeparator(command_line.decimal_separator);
   const RunReport report = RunActions(command_line.actions, calculator);
@@ -27,28 +28,31 @@ int Run(const zorvex::cli::CommandLine& command_line) {
   } else {
     WriteTable(calculator, std::cout);
   }
-  return ExitStatus(report);
+  return StatusOf(report);
+}
+
+ExitStatus Main(const std::vector<std::string>& arguments) {
+  const ParseOutcome outcome = ParseCommandLine(arguments, LocaleDecimalSeparator());
+  if (const auto* error = std::get_if<UsageError>(&outcome)) {
+    std::cerr << "zorvexcalc-cli: " << error->message << " (run zorvexcalc-cli --help for usage)\n";
+    return ExitStatus::UsageError;
+  }
+  if (const auto* request = std::get_if<InformationRequest>(&outcome)) {
+    std::cout << request->text;
+    return ExitStatus::Success;
+  }
+  return Run(std::get<CommandLine>(outcome));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace zorvex::cli;
   try {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParseOutcome outcome = ParseCommandLine(arguments, LocaleDecimalSeparator());
-    if (const auto* error = std::get_if<UsageError>(&outcome)) {
-      std::cerr << "zorvexcalc-cli: " << error->message
-                << " (run zorvexcalc-cli --help for usage)\n";
-      return kUsageStatus;
-    }
-    if (const auto* request = std::get_if<InformationRequest>(&outcome)) {
-      std::cout << request->text;
-      return 0;
-    }
-    return Run(std::get<CommandLine>(outcome));
+    return Code(Main(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::exception& unexpected) {
-    std::cerr << "zorvexcalc-cli: " << unexpected.what() << '\n';
-    return 1;
+    std::cerr << "zorvexcalc-cli: internal error: " << unexpected.what() << '\n';
+  } catch (...) {
+    std::cerr << "zorvexcalc-cli: internal error\n";
   }
+  return Code(ExitStatus::InternalError);
 }

@@ -9,7 +9,7 @@
 //     kind with the chosen separator, input fields only, items 0 to 6.
 //  2. Running the actions never lets anything but the report out; the run
 //     ends idle, and the exit status follows the report (1 after a fault,
-//     else 3 after an unreached request, else 0).
+//     else 3 after a warning, else 0).
 //  3. The JSON output is valid JSON holding every field's text, whatever
 //     bytes the arguments typed; the table and the diagnostics are written.
 #include <cstdint>
@@ -79,7 +79,7 @@ void CheckRun(const CommandLine& command_line) {
     Fail("running the actions threw");
   }
   Check(!calculator.Calculating(), "the run ends idle");
-  const int status = ExitStatus(report);
+  const int status = Code(StatusOf(report));
   Check(status == (!report.errors.empty() ? 1 : !report.warnings.empty() ? 3 : 0), "exit status");
 
   std::ostringstream json, table, diagnostics;
@@ -89,6 +89,8 @@ void CheckRun(const CommandLine& command_line) {
   const auto document = nlohmann::json::parse(json.str(), nullptr, false);
   Check(!document.is_discarded(), "JSON output parses", json.str());
   Check(document.contains("fields") && document["fields"].size() == kFieldCount, "JSON fields",
+        json.str());
+  Check(document.contains("values") && document["values"].size() == kFieldCount, "JSON values",
         json.str());
   Check(!table.str().empty(), "table written");
 }

@@ -19,7 +19,7 @@ CROSS_PACKAGES =
 WEB_PACKAGES =
 
 # Installing: the .deb package and its checks.
-PACKAGE_PACKAGES =
+PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file
 
 # Tools that keep the code in shape.
 LINT_PACKAGES =

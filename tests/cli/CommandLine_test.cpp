@@ -1,7 +1,11 @@
-// Parsing the command line into settings and ordered actions.
+// SPDX-License-Identifier: MIT
+// Parsing the command line into settings and actions, and the order of one
+// calculation.
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
+
+#include "CalculationOrder.h"
 
 namespace zorvex::cli {
 namespace {
@@ -37,6 +41,43 @@ TEST(ParseCommandLine, KeepsTheActionsInCommandLineOrder) {
   EXPECT_EQ(a[5].item_index, 0);
   EXPECT_EQ(a[6].text, "7");
   EXPECT_EQ(a[6].spelling, "--clock=7");
+  EXPECT_EQ(a[6].position, 7);
+  using R = Action::Role;
+  EXPECT_EQ(a[0].role, R::Setting);
+  EXPECT_EQ(a[2].role, R::Window);  // --set replays the window
+  EXPECT_EQ(a[3].role, R::Setting);
+  EXPECT_EQ(a[5].role, R::Window);  // --select too
+}
+
+std::vector<int> PositionsInRunOrder(const std::vector<std::string>& arguments) {
+  std::vector<int> positions;
+  for (const Action& action : OrderActions(ParseOk(arguments).actions).actions) {
+    positions.push_back(action.position);
+  }
+  return positions;
+}
+
+TEST(OrderActions, FriendlyOptionsTakeThePlaceOfTheFirstInCalculationOrder) {
+  // Each stretch up to a --calculate is one calculation: settings, registers,
+  // velocity request, acceleration request; a window action keeps its place.
+  EXPECT_EQ(PositionsInRunOrder({"--rpm-s=5", "--set=EditFClk=5", "--rpm=300", "--clock=8",
+                                 "--calculate", "--rps=1", "--ramp-div=2"}),
+            (std::vector<int>{4, 3, 1, 2, 5, 7, 6}));
+}
+
+TEST(OrderActions, DropsWhatALaterEditOfTheGroupSupersedes) {
+  const OrderedActions ordered = OrderActions(
+      ParseOk({"--rpm=300", "--velocity=100", "--pulse-div=3", "--rps-s=2", "--amax=9", "--clock=5",
+               "--clock=6", "--calculate", "--pulse-div=1", "--microstep-freq=9"})
+          .actions);
+  std::vector<std::pair<int, int>> dropped_by;
+  for (const WarningNote& note : ordered.superseded) {
+    dropped_by.emplace_back(note.place.position, note.by.position);
+  }
+  // The request yields to the later register; the register to the later
+  // request; a setting to its own later value; nothing crosses --calculate.
+  EXPECT_EQ(dropped_by, (std::vector<std::pair<int, int>>{{1, 2}, {4, 5}, {6, 7}, {9, 10}}));
+  EXPECT_EQ(ordered.actions.size(), 10u - dropped_by.size());
 }
 
 TEST(ParseCommandLine, SettingsApplyToActionsBeforeThem) {

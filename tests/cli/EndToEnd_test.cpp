@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real zorvexcalc-cli binary: arguments in, texts and exit status out.
 #include <gtest/gtest.h>
 
@@ -11,12 +12,19 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "ExitStatus.h"
 #include "FieldModel.h"
 
 namespace {
 
 using Json = nlohmann::json;
 using Args = std::vector<std::string>;
+using zorvex::cli::Code;
+using zorvex::cli::ExitStatus;
+constexpr int kSuccess = Code(ExitStatus::Success);
+constexpr int kFault = Code(ExitStatus::ArithmeticFault);
+constexpr int kUsage = Code(ExitStatus::UsageError);
+constexpr int kWarning = Code(ExitStatus::Warning);
 
 Json RunJson(const Args& arguments, CliResult& result) {
   Args with_format{"--format=json"};
@@ -29,6 +37,16 @@ std::vector<int> Positions(const Json& notes) {
   std::vector<int> positions;
   for (const Json& note : notes) positions.push_back(note.at("position").get<int>());
   return positions;
+}
+
+// "kind@position" for each warning, in order.
+std::vector<std::string> WarningTags(const Json& warnings) {
+  std::vector<std::string> tags;
+  for (const Json& warning : warnings) {
+    tags.push_back(warning.at("kind").get<std::string>() + "@" +
+                   std::to_string(warning.at("position").get<int>()));
+  }
+  return tags;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -46,7 +64,7 @@ struct RunCase {
   int status;
   std::map<std::string, std::string> texts;  // fields whose text the case pins
   std::vector<int> error_positions;          // actions that faulted
-  std::vector<int> warning_positions;        // runs that could not reach a request
+  std::vector<std::string> warnings;         // "kind@position"
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -64,16 +82,15 @@ TEST_P(CliRun, ShowsTheWindowTextsAndExitStatus) {
     EXPECT_EQ(document.at("fields").at(field), text) << field;
   }
   EXPECT_EQ(Positions(document.at("errors")), c.error_positions);
-  EXPECT_EQ(Positions(document.at("warnings")), c.warning_positions);
+  EXPECT_EQ(WarningTags(document.at("warnings")), c.warnings);
   // Every fault and warning is also a line on stderr.
-  EXPECT_EQ(Lines(result.err).size(), c.error_positions.size() + c.warning_positions.size())
-      << result.err;
+  EXPECT_EQ(Lines(result.err).size(), c.error_positions.size() + c.warnings.size()) << result.err;
 }
 
 const RunCase kRunCases[] = {
     {"VelocityFromMicrostepFrequency",
      {"--microstep-freq=1000"},
-     0,
+     kSuccess,
      {{"EditZvxPulseDiv", "8"},
       {"EditZvxVelocity", "1049"},
       {"EditMicrostepFreq", "1000.40435791016"}},
@@ -81,71 +98,356 @@ const RunCase kRunCases[] = {
      {}},
     {"AccelerationFromMicrostepAcceleration",
      {"--pulse-div=8", "--microstep-accel=1000"},
-     0,
+     kSuccess,
      {{"EditZvxPulseDiv", "8"}, {"EditZvxRampDiv", "11"}, {"EditZvxAMax", "1100"}},
      {},
      {}},
-    {"ClockZeroAsTypedFaults", {"--as-typed", "--clock=0"}, 1, {{"EditFClk", "0"}}, {2}, {}},
-    {"LeavingTheClockClampsZeroToOne", {"--clock=0"}, 0, {{"EditFClk", "1"}}, {}, {}},
-    {"SetDoesNotLeave", {"--set=EditFClk=0"}, 1, {{"EditFClk", "0"}}, {2}, {}},
-    {"SetThenLeaveClamps",
+    // The acceleration search runs at the Pulse_Div the velocity search chose
+    // (replayed as typed, it would run at Pulse_Div 0: Ramp_Div 15, AMax 69).
+    {"AccelerationRequestFollowsTheVelocitySearch",
+     {"--microstep-accel=1000", "--microstep-freq=1000"},
+     kSuccess,
+     {{"EditZvxPulseDiv", "8"}, {"EditZvxRampDiv", "11"}, {"EditZvxAMax", "1100"}},
+     {},
+     {}},
+    {"RegistersOfOneGroupGoTogether",
+     {"--velocity=1049", "--pulse-div=8", "--amax=1100", "--ramp-div=11"},
+     kSuccess,
+     {{"EditMicrostepFreq", "1000.40435791016"}, {"EditMicrostepHz_s", "1000.44417195022"}},
+     {},
+     {}},
+
+    // Superseded: the last edit of a group wins, and a warning names both.
+    {"RegisterAfterRequestSupersedesIt",
+     {"--rpm=300", "--velocity=100"},
+     kWarning,
+     {{"EditZvxPulseDiv", "0"}, {"EditZvxVelocity", "100"}},
+     {},
+     {"superseded@1"}},
+    {"RequestAfterRegisterSupersedesIt",
+     {"--velocity=100", "--rpm=600"},
+     kWarning,
+     {{"EditZvxPulseDiv", "2"}, {"EditZvxVelocity", "1049"}},
+     {},
+     {"superseded@1"}},
+    {"LaterRequestOfTheGroupWins",
+     {"--rps=5", "--rpm=600"},
+     kWarning,
+     {{"EditZvxPulseDiv", "2"}, {"EditZvxVelocity", "1049"}},
+     {},
+     {"superseded@1"}},
+    {"LaterValueOfASettingWins",
+     {"--clock=8000000", "--clock=16000000"},
+     kWarning,
+     {{"EditFClk", "16000000"}},
+     {},
+     {"superseded@1"}},
+    {"WindowActionMakesAQueuedRequestStale",
+     {"--set=EditRPM=600", "--set=EditZvxVelocity=5"},
+     kWarning,
+     {{"EditZvxVelocity", "5"}},
+     {},
+     {"superseded@1"}},
+    {"WindowSelectMakesAFriendlyRequestStale",
+     {"--rpm=600", "--select=3"},
+     kWarning,
+     {{"EditZvxVelocity", "0"}},
+     {},
+     {"superseded@1"}},
+    {"ARequestThatRanIsNotSuperseded",
+     {"--rpm=600", "--calculate", "--velocity=5"},
+     kSuccess,
+     {{"EditZvxPulseDiv", "2"}, {"EditZvxVelocity", "5"}},
+     {},
+     {}},
+
+    // Clamped: used as the window does, with a warning.
+    {"ClockAboveItsRange",
+     {"--clock=20000000"},
+     kWarning,
+     {{"EditFClk", "16000000"}},
+     {},
+     {"clamped@1"}},
+    {"PulseDivAboveItsRange",
+     {"--pulse-div=20"},
+     kWarning,
+     {{"EditZvxPulseDiv", "15"}},
+     {},
+     {"clamped@1"}},
+    {"VelocityAboveItsRange",
+     {"--velocity=5000"},
+     kWarning,
+     {{"EditZvxVelocity", "2047"}},
+     {},
+     {"clamped@1"}},
+    {"FullStepsBelowItsRange",
+     {"--full-steps=0"},
+     kWarning,
+     {{"EditMotorFullSteps", "1"}},
+     {},
+     {"clamped@1"}},
+    {"NegativeRpm", {"--rpm=-300"}, kWarning, {{"EditRPM", "0"}}, {}, {"clamped@1"}},
+    {"RpmAboveItsRangeIsAlsoUnreached",
+     {"--rpm=1e9"},
+     kWarning,
+     {{"EditZvxVelocity", "0"}},
+     {},
+     {"clamped@1", "unreached@2"}},
+    {"WindowLeaveClampsToo",
      {"--set=EditFClk=0", "--leave=EditFClk"},
-     0,
+     kWarning,
      {{"EditFClk", "1"}},
      {},
-     {}},
+     {"clamped@2"}},
+    {"InRangeTextIsNoClamp", {"--rps=0002.50"}, kSuccess, {}, {}, {}},
+
+    // Faults, and the window actions that replay as typed.
+    {"ClockZeroAsTypedFaults", {"--as-typed", "--clock=0"}, kFault, {{"EditFClk", "0"}}, {2}, {}},
+    {"SetDoesNotLeave", {"--set=EditFClk=0"}, kFault, {{"EditFClk", "0"}}, {2}, {}},
     {"ActionsGoOnAfterAFault",
      {"--set=EditFClk=0", "--calculate", "--leave=EditFClk"},
-     1,
+     kFault,
      {{"EditFClk", "1"}, {"StaticPMul", "243"}, {"StaticPDiv", "12"}},
      {2},
+     {"clamped@3"}},
+    {"TrailingCalculateIsTheLastRun", {"--set=EditFClk=0", "--calculate"}, kFault, {}, {2}, {}},
+    {"EachCalculateIsARun",
+     {"--set=EditFClk=0", "--calculate", "--calculate"},
+     kFault,
+     {},
+     {2, 3},
      {}},
-    {"TrailingCalculateIsTheLastRun", {"--set=EditFClk=0", "--calculate"}, 1, {}, {2}, {}},
-    {"EachCalculateIsARun", {"--set=EditFClk=0", "--calculate", "--calculate"}, 1, {}, {2, 3}, {}},
     {"UnreachedLeavesRegisters",
      {"--microstep-freq=499756"},
-     3,
+     kWarning,
      {{"EditZvxPulseDiv", "0"}, {"EditZvxVelocity", "0"}},
      {},
-     {2}},
+     {"unreached@2"}},
     {"FaultOutranksUnreached",
      {"--microstep-freq=499756", "--calculate", "--set=EditFClk=0"},
-     1,
+     kFault,
      {},
      {4},
-     {2}},
+     {"unreached@2"}},
     // Leaving the untouched "0.0" rewrites it as "0": a velocity edit that
     // makes the typed Velocity register stale.
     {"LeavingAFloatFieldQueuesIt",
      {"--velocity=1049", "--leave=EditMicrostepFreq"},
-     0,
+     kSuccess,
      {{"EditZvxVelocity", "0"}},
      {},
      {}},
-    {"TypedRegisterStays", {"--velocity=1049"}, 0, {{"EditZvxVelocity", "1049"}}, {}, {}},
+    {"TypedRegisterStays", {"--velocity=1049"}, kSuccess, {{"EditZvxVelocity", "1049"}}, {}, {}},
     {"SetTakesAnyText",
      {"--set=EditMicrostepFreq=abc"},
-     0,
+     kSuccess,
      {{"EditMicrostepFreq", "0"}, {"EditZvxVelocity", "0"}},
      {},
      {}},
-    {"MicrostepsByValue", {"--microsteps=8"}, 0, {{"CbZvxMicrosteps", "8"}}, {}, {}},
-    {"MicrostepsByIndex", {"--select=2"}, 0, {{"CbZvxMicrosteps", "4"}}, {}, {}},
+    {"MicrostepsByValue", {"--microsteps=8"}, kSuccess, {{"CbZvxMicrosteps", "8"}}, {}, {}},
+    {"MicrostepsByIndex", {"--select=2"}, kSuccess, {{"CbZvxMicrosteps", "4"}}, {}, {}},
     {"CommaSeparatorBothWays",
      {"--decimal=,", "--microstep-freq=1000,0"},
-     0,
+     kSuccess,
      {{"EditZvxVelocity", "1049"}, {"EditMicrostepFreq", "1000,40435791016"}},
      {},
      {}},
     {"SeparatorGivenAfterTheAction",
      {"--microstep-freq=1000,0", "--decimal=,"},
-     0,
+     kSuccess,
      {{"EditZvxVelocity", "1049"}},
      {},
      {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliRun, ::testing::ValuesIn(kRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- One calculation, whatever the order ---------------------------------
+
+class CliOrder : public ::testing::TestWithParam<Args> {};
+
+TEST_P(CliOrder, EveryOrderGivesTheSameAnswer) {
+  Args arguments = GetParam();
+  std::sort(arguments.begin(), arguments.end());
+  CliResult first_result;
+  const Json first = RunJson(arguments, first_result);
+  ASSERT_EQ(first_result.status, kSuccess) << first_result.err;
+  while (std::next_permutation(arguments.begin(), arguments.end())) {
+    CliResult result;
+    const Json document = RunJson(arguments, result);
+    EXPECT_EQ(result.status, kSuccess) << result.err;
+    EXPECT_EQ(document.at("fields"), first.at("fields")) << ::testing::PrintToString(arguments);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliOrder,
+    ::testing::Values(Args{"--rpm=300", "--microsteps=8"},
+                      Args{"--microstep-accel=1000", "--pulse-div=8"},
+                      Args{"--clock=8000000", "--full-steps=200", "--rpm=120", "--rpm-s=50"},
+                      Args{"--ramp-div=3", "--rps=2", "--amax=700", "--microsteps=4"}));
+
+TEST(CliOrder, SettingsApplyBeforeTheRequest) {
+  // 300 RPM at 8 microsteps and 400 full steps: 16000 Hz, so Pulse_Div 4.
+  CliResult result;
+  const Json document = RunJson({"--rpm=300", "--microsteps=8"}, result);
+  EXPECT_EQ(document.at("fields").at("EditZvxPulseDiv"), "4");
+  EXPECT_EQ(document.at("fields").at("EditZvxVelocity"), "1049");
+}
+
+// ---- What the warnings and errors say --------------------------------------
+
+struct MessageCase {
+  const char* name;
+  Args arguments;
+  int status;
+  std::vector<std::string> shown;  // on stderr and in a JSON note: "(action)message"
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
+class CliMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(CliMessage, NamesWhatTheUserTyped) {
+  const MessageCase& c = GetParam();
+  CliResult result;
+  const Json document = RunJson(c.arguments, result);
+  EXPECT_EQ(result.status, c.status) << result.err;
+  std::string messages;
+  for (const char* list : {"warnings", "errors"}) {
+    for (const Json& note : document.at(list)) {
+      messages +=
+          "(" + note.at("action").get<std::string>() + ")" + note.at("message").get<std::string>();
+    }
+  }
+  for (const std::string& shown : c.shown) {
+    EXPECT_NE(result.err.find(shown), std::string::npos) << shown << " in " << result.err;
+    EXPECT_NE(messages.find(shown), std::string::npos) << shown << " in " << messages;
+  }
+}
+
+const MessageCase kMessageCases[] = {
+    {"SupersededNamesBoth",
+     {"--rpm=300", "--velocity=100"},
+     kWarning,
+     {"(--rpm=300)", "(--velocity=100)"}},
+    {"SupersededByAWindowAction",
+     {"--set=EditRPS=5", "--select=2"},
+     kWarning,
+     {"(--set=EditRPS=5)", "(--select=2)"}},
+    {"ClampedGivesTypedAndUsed", {"--clock=20000000"}, kWarning, {"20000000", "used 16000000"}},
+    {"UnreachedQuotesTheTypedText",
+     {"--rpm=1e9"},
+     kWarning,
+     {"requested Revolutions per min. of 1e9 cannot"}},
+    {"ClockOfZero",
+     {"--as-typed", "--clock=0"},
+     kFault,
+     {"the clock frequency is 0 Hz (--clock=0)"}},
+    {"FullStepsOfZero",
+     {"--set=EditMotorFullSteps=0", "--rpm=3"},
+     kFault,
+     {"0 full steps per revolution (--set=EditMotorFullSteps=0)"}},
+    {"AMaxOfZero", {"--as-typed", "--amax=0"}, kFault, {"AMax is 0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliMessage, ::testing::ValuesIn(kMessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliJson, SupersededAndClampedWarningsCarryTheirParts) {
+  CliResult result;
+  const Json document = RunJson({"--rpm=1e9", "--rpm=-5", "--velocity=5000"}, result);
+  const Json& warnings = document.at("warnings");
+  ASSERT_EQ(WarningTags(warnings),
+            (std::vector<std::string>{"superseded@1", "superseded@2", "clamped@3"}))
+      << warnings.dump();
+  EXPECT_EQ(warnings[0].at("by").at("position"), 2);
+  EXPECT_EQ(warnings[1].at("by").at("action"), "--velocity=5000");
+  EXPECT_EQ(warnings[2].at("typed"), "5000");
+  EXPECT_EQ(warnings[2].at("used"), "2047");
+}
+
+TEST(CliJson, UnreachedKeepsWhatWasTyped) {
+  CliResult result;
+  const Json document = RunJson({"--rpm=1e9"}, result);
+  const Json& unreached = document.at("warnings").at(1);
+  EXPECT_EQ(unreached.at("typed"), "1e9");
+  EXPECT_EQ(unreached.at("requested"), 1e9);
+}
+
+// ---- The values object -------------------------------------------------------
+
+TEST(CliJsonValues, EveryFieldUnderItsKeyAsANumber) {
+  CliResult result;
+  const Json document = RunJson({"--pulse-div=8", "--microstep-accel=1000"}, result);
+  const Json& values = document.at("values");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values.items()) keys.push_back(key);
+  std::vector<std::string> expected{"amax",
+                                    "clock_hz",
+                                    "full_steps",
+                                    "fullstep_hz",
+                                    "fullstep_hz_per_s",
+                                    "fullsteps_to_velocity",
+                                    "microstep_hz",
+                                    "microstep_hz_per_s",
+                                    "microsteps",
+                                    "microsteps_to_velocity",
+                                    "pdiv",
+                                    "pmul",
+                                    "pulse_div",
+                                    "ramp_div",
+                                    "rpm",
+                                    "rpm_per_s",
+                                    "rps",
+                                    "rps_per_s",
+                                    "time_to_velocity_s",
+                                    "velocity"};
+  EXPECT_EQ(keys, expected);  // the parser sorts them
+
+  EXPECT_TRUE(values.at("clock_hz").is_number_integer());
+  EXPECT_EQ(values.at("clock_hz"), 16000000);
+  EXPECT_EQ(values.at("microsteps"), 16);
+  EXPECT_EQ(values.at("pulse_div"), 8);
+  EXPECT_EQ(values.at("ramp_div"), 11);
+  EXPECT_EQ(values.at("amax"), 1100);
+  EXPECT_EQ(values.at("pmul"), 130);
+  EXPECT_EQ(values.at("pdiv"), 4);
+  EXPECT_TRUE(values.at("microstep_hz_per_s").is_number_float());
+  EXPECT_EQ(values.at("microstep_hz_per_s"), 1000.44417195022);
+  EXPECT_EQ(values.at("time_to_velocity_s"), 0.0);
+}
+
+struct ValueCase {
+  const char* name;
+  Args arguments;
+  const char* key;
+  Json value;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
+class CliJsonValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CliJsonValue, ParsedFromTheExactText) {
+  const ValueCase& c = GetParam();
+  CliResult result;
+  const Json document = RunJson(c.arguments, result);
+  EXPECT_EQ(document.at("values").at(c.key), c.value) << document.at("fields").dump();
+}
+
+const ValueCase kValueCases[] = {
+    // A text that is not a number is null, not the field's minimum.
+    {"TextThatIsNotANumber", {"--set=EditZvxVelocity=fast"}, "velocity", nullptr},
+    // A fault before the ramp figures leaves them empty.
+    {"EmptyResult", {"--set=EditFClk=0"}, "time_to_velocity_s", nullptr},
+    {"HexadecimalRegister", {"--set=EditZvxPulseDiv=$A"}, "pulse_div", 10},
+    {"DecimalComma", {"--decimal=,", "--microstep-freq=1000"}, "microstep_hz", 1000.40435791016},
+    {"RampFigure", {"--velocity=1049", "--pulse-div=8"}, "microsteps_to_velocity", 268.652588},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliJsonValue, ::testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliJson, HoldsEveryFieldOfTheWindowInItsOrder) {
@@ -272,7 +574,7 @@ class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 TEST_P(CliUsage, OneLineOnStderrNothingOnStdoutStatusTwo) {
   const UsageCase& c = GetParam();
   const CliResult result = RunCli(c.arguments);
-  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.status, kUsage);
   EXPECT_EQ(result.out, "");
   ASSERT_EQ(Lines(result.err).size(), 1u) << result.err;
   EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
@@ -280,19 +582,21 @@ TEST_P(CliUsage, OneLineOnStderrNothingOnStdoutStatusTwo) {
 }
 
 const UsageCase kUsageCases[] = {
-    {"UnknownOption", {"--microstep-freq=1000", "--speed=5"}, "--speed"},
-    {"StrayArgument", {"--calculate", "calculate"}, "calculate"},
+    {"UnknownOption", {"--microstep-freq=1000", "--speed=5"}, "unknown option --speed"},
+    {"StrayArgument", {"--calculate", "calculate"}, "unexpected argument \"calculate\""},
     {"UnknownFieldInSet", {"--set=EditNothing=1"}, "EditNothing"},
     {"UnknownFieldInLeave", {"--leave=EditNothing"}, "EditNothing"},
     {"ResultFieldInSet", {"--set=StaticPMul=1"}, "StaticPMul"},
     {"SetWithoutEquals", {"--set=EditFClk"}, "--set=EditFClk"},
-    {"MissingValue", {"--clock"}, "--clock"},
+    {"MissingValue", {"--clock"}, "--clock needs a value"},
+    {"MissingValueBeforeAnOption", {"--rpm", "--calculate"}, "--rpm needs a value"},
+    {"FlagWithAValue", {"--calculate=2"}, "--calculate takes no value"},
     {"IntegerFieldGetsAReal", {"--pulse-div=1.5"}, "1.5"},
     {"RealFieldGetsAWord", {"--rpm=fast"}, "fast"},
     {"RealWithTheOtherSeparator", {"--decimal=,", "--rps=1.5"}, "1.5"},
     {"MicrostepsNotInTheList", {"--microsteps=3"}, "\"3\""},
     {"SelectIndexOutOfRange", {"--select=7"}, "\"7\""},
-    {"UnknownFormat", {"--format=xml"}, "xml"},
+    {"UnknownFormat", {"--format=xml"}, "--format takes table or json"},
     {"DigitAsSeparator", {"--decimal=5"}, "--decimal"},
 };
 
@@ -301,18 +605,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, ::testing::ValuesIn(kUsageCases),
 
 // ---- Help and version ------------------------------------------------------
 
-TEST(CliInformation, HelpShowsUsageActionsAndAnExample) {
+TEST(CliInformation, HelpFitsEightyColumns) {
   const CliResult result = RunCli({"--help"});
-  EXPECT_EQ(result.status, 0);
-  for (const char* part : {"Usage: zorvexcalc-cli", "--microstep-freq", "--set", "--as-typed",
-                           "zorvexcalc-cli --microstep-freq=1000"}) {
-    EXPECT_NE(result.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(result.status, kSuccess);
+  EXPECT_NE(result.out.find("Usage: zorvexcalc-cli"), std::string::npos);
+  for (const std::string& line : Lines(result.out)) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// The line of the help that starts with `start` after blanks, or "".
+std::string HelpLine(const std::string& help, const std::string& start) {
+  for (const std::string& line : Lines(help)) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos && line.compare(first, start.size(), start) == 0) return line;
   }
+  return "";
+}
+
+TEST(CliInformation, HelpListsFieldsWithKeysAndRanges) {
+  const std::string help = RunCli({"--help"}).out;
+  for (const zorvex::FieldSpec& spec : zorvex::FieldSpecs()) {
+    EXPECT_NE(HelpLine(help, std::string(spec.name) + " "), "") << spec.name;
+  }
+  const std::map<std::string, std::vector<std::string>> pinned{
+      {"EditFClk", {" clock_hz ", " 1 to 16000000"}},
+      {"EditZvxAMax", {" amax ", " 1 to 2047"}},
+      {"EditRPM_s", {" rpm_per_s ", " 0 to 1000000000"}},
+      {"StaticPDiv", {" pdiv ", " read-only"}}};
+  for (const auto& [name, parts] : pinned) {
+    for (const std::string& part : parts) {
+      EXPECT_NE(HelpLine(help, name).find(part), std::string::npos) << name << part;
+    }
+  }
+}
+
+TEST(CliInformation, HelpKeepsWindowActionsApart) {
+  const std::string help = RunCli({"--help"}).out;
+  const std::size_t window = help.find("\nWindow actions");
+  ASSERT_NE(window, std::string::npos);
+  for (const char* friendly : {"  --clock=", "  --velocity=", "  --rpm=", "  --rpm-s="}) {
+    EXPECT_LT(help.find(friendly), window) << friendly;
+  }
+  for (const char* raw : {"  --set=", "  --leave=", "  --select=", "  --calculate "}) {
+    EXPECT_GT(help.find(raw), window) << raw;
+  }
+}
+
+TEST(CliInformation, HelpListsEveryExitStatus) {
+  const std::string help = RunCli({"--help"}).out;
+  const std::size_t section = help.find("Exit status:");
+  ASSERT_NE(section, std::string::npos);
+  for (const auto& meaning : zorvex::cli::kExitStatusMeanings) {
+    EXPECT_NE(help.find("  " + std::to_string(Code(meaning.status)) + " ", section),
+              std::string::npos)
+        << meaning.meaning;
+  }
+  EXPECT_NE(Code(ExitStatus::InternalError), kFault);
 }
 
 TEST(CliInformation, VersionIsTheProjectVersion) {
   const CliResult result = RunCli({"--version"});
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kSuccess);
   EXPECT_NE(result.out.find(ZORVEX_VERSION), std::string::npos) << result.out;
 }
 

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The exit statuses of zorvexcalc-cli, with the meanings its --help lists.
+#pragma once
+
+#include <array>
+
+namespace zorvex::cli {
+
+enum class ExitStatus {
+  Success = 0,
+  ArithmeticFault = 1,  // a fault ended a Calculate run
+  UsageError = 2,       // the command line was not understood; nothing ran
+  Warning = 3,          // an answer differs from the question: see the warnings
+  InternalError = 70,   // a fault of the program itself (sysexits' EX_SOFTWARE)
+};
+
+struct ExitStatusMeaning {
+  ExitStatus status;
+  const char* meaning;
+};
+
+inline constexpr std::array<ExitStatusMeaning, 5> kExitStatusMeanings{{
+    {ExitStatus::Success, "success"},
+    {ExitStatus::ArithmeticFault, "an arithmetic fault ended a Calculate run"},
+    {ExitStatus::UsageError, "usage error: nothing was calculated"},
+    {ExitStatus::Warning, "a warning: a request out of reach or superseded, a value clamped"},
+    {ExitStatus::InternalError, "internal error"},
+}};
+
+constexpr int Code(ExitStatus status) { return static_cast<int>(status); }
+
+}  // namespace zorvex::cli

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "HelpText.h"
+
+#include <sstream>
+
+#include "ExitStatus.h"
+#include "FriendlyOptions.h"
+#include "NumberText.h"
+#include "ValueKeys.h"
+
+namespace zorvex::cli {
+
+namespace {
+
+constexpr const char* kIntroduction =
+    "Usage: zorvexcalc-cli [OPTION]... [WINDOW ACTION]...\n"
+    "Converts between the Zorvex chip's register values and physical units, as the\n"
+    "Zorvex Calculator's window does, and prints every field of the window.\n"
+    "\n"
+    "The options below describe one calculation, whatever their order: the settings\n"
+    "apply first, then the register values, then the velocity request, then the\n"
+    "acceleration request (which uses the Pulse_Div the velocity search chooses);\n"
+    "one Calculate run follows. A request outranks the register values of its group\n"
+    "and, of several edits of one group, the last one typed wins: the others are\n"
+    "not used, and a warning names both. A value outside its field's range is used\n"
+    "clamped, with a warning.\n";
+
+constexpr const char* kOutputOptions =
+    "Output:\n"
+    "  --format=table|json     table: aligned, for people; json: see below\n"
+    "  --decimal=SEP           decimal separator of real numbers, read and written\n"
+    "                          (default: the locale's)\n"
+    "  --as-typed              do not leave the fields typed into: the run reads the\n"
+    "                          values as typed, unclamped\n"
+    "  -h, --help              print this help and exit\n"
+    "  --version               print the version and exit\n";
+
+constexpr const char* kWindowActions =
+    "Window actions (replayed one by one, in the order given, as in the window):\n"
+    "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it\n"
+    "  --leave=FIELD           leave FIELD, as moving the focus away does\n"
+    "  --select=I              select item I (0 to 6) of the microsteps choice\n"
+    "  --calculate             press Calculate; the options above that come before\n"
+    "                          it form their own calculation, which takes the place\n"
+    "                          of the first of them\n";
+
+constexpr const char* kJsonOutput =
+    "JSON output (--format=json), one object:\n"
+    "  \"fields\"    every field's exact text, under its FIELD name\n"
+    "  \"values\"    every field as a number, under its KEY: parsed from the exact\n"
+    "              text, null where the text is empty or not a number\n"
+    "  \"warnings\"  [{\"position\", \"action\", \"kind\", \"field\", \"message\", ...}];\n"
+    "              kind is \"unreached\", \"superseded\" or \"clamped\"\n"
+    "  \"errors\"    [{\"position\", \"action\", \"message\"}], the arithmetic faults\n"
+    "Warnings and errors also go to standard error, one line each; \"position\"\n"
+    "counts the actions as typed.\n";
+
+constexpr const char* kExamples =
+    "Examples:\n"
+    "  zorvexcalc-cli --rpm=300 --microsteps=8\n"
+    "      Pulse_Div and Velocity for 300 revolutions per minute at 8 microsteps\n"
+    "  zorvexcalc-cli --format=json --pulse-div=8 --microstep-accel=1000\n"
+    "      Ramp_Div and AMax for 1000 Hz/s at Pulse_Div 8 (Ramp_Div 11, AMax 1100)\n"
+    "  zorvexcalc-cli --set=EditFClk=0 --calculate --leave=EditFClk\n"
+    "      the window's fault with a clock of 0 Hz, then the clock left as 1 Hz\n";
+
+constexpr int kOptionColumn = 26;
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text + ' ';
+}
+
+std::string RangeText(FieldId field) {
+  const FieldSpec& spec = SpecOf(field);
+  switch (spec.kind) {
+    case FieldKind::Choice:
+      return "1 to 64, a power of 2";
+    case FieldKind::Result:
+      return "read-only result";
+    default:
+      return GeneralNumberText(spec.min_value) + " to " + GeneralNumberText(spec.max_value);
+  }
+}
+
+void WriteFriendlyOptions(std::ostream& out) {
+  struct Section {
+    Action::Role role;
+    const char* heading;
+  };
+  constexpr Section kSections[] = {
+      {Action::Role::Setting, "Settings:"},
+      {Action::Role::Register, "Register values:"},
+      {Action::Role::VelocityRequest, "Velocity request (Pulse_Div and Velocity are searched):"},
+      {Action::Role::AccelerationRequest, "Acceleration request (Ramp_Div and AMax are searched):"},
+  };
+  for (const Section& section : kSections) {
+    out << section.heading << '\n';
+    for (const FriendlyOption& option : FriendlyOptions()) {
+      if (option.role != section.role) continue;
+      const std::string left = std::string("  ") + option.name + "=" + option.value_name;
+      out << Padded(left, kOptionColumn - 1) << option.meaning << ", " << RangeText(option.field)
+          << '\n';
+    }
+  }
+}
+
+void WriteFieldTable(std::ostream& out) {
+  out << "Fields (FIELD for --set and --leave, KEY in the JSON values, range):\n";
+  for (const ValueKey& key : ValueKeys()) {
+    out << Padded(std::string("  ") + SpecOf(key.field).name, 29) << Padded(key.key, 23)
+        << (key.field == FieldId::CbZvxMicrosteps ? "--leave only" : RangeText(key.field)) << '\n';
+  }
+}
+
+void WriteExitStatuses(std::ostream& out) {
+  out << "Exit status:\n";
+  for (const ExitStatusMeaning& meaning : kExitStatusMeanings) {
+    out << Padded("  " + std::to_string(Code(meaning.status)), 5) << meaning.meaning << '\n';
+  }
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::ostringstream out;
+  out << kIntroduction << '\n';
+  WriteFriendlyOptions(out);
+  out << '\n' << kOutputOptions << '\n' << kWindowActions << '\n';
+  WriteFieldTable(out);
+  out << '\n' << kJsonOutput << '\n' << kExamples << '\n';
+  WriteExitStatuses(out);
+  return out.str();
+}
+
+}  // namespace zorvex::cli

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Every field as a number under a stable snake_case key, for the JSON output's
+// "values" object.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "FieldModel.h"
+
+namespace zorvex::cli {
+
+struct ValueKey {
+  FieldId field;
+  const char* key;  // "clock_hz"
+};
+
+// In window order, like FieldSpecs().
+const std::array<ValueKey, kFieldCount>& ValueKeys();
+
+// The number a field's exact text stands for: an integer for the integer
+// fields, the microsteps and PMul/PDiv, a real for the others; nothing when
+// the text is empty or not a number. The field's minimum never stands in.
+using FieldNumber = std::variant<std::monostate, std::int64_t, double>;
+FieldNumber NumberOfText(FieldId field, const std::string& text, std::string_view separator);
+
+}  // namespace zorvex::cli
