@@ -33,7 +33,7 @@ Real AccelerationDivider(std::int64_t divider_sum) {
 // 0.95 to the extended precision: the quotient is correctly rounded.
 Real NinetyFivePercent() { return Real(95) / Real(100); }
 
-// 10^n, exact up to 10^27 and correctly rounded down to 10^-27.
+// 10^n: exact up to 10^27, correctly rounded from 10^-1 to 10^-27.
 Real PowerOfTen(int n) {
   Real power = 1;
   for (int i = 0; i < (n < 0 ? -n : n); ++i) power *= 10;
@@ -161,8 +161,7 @@ void Calculator::AccelerationSearch() {
     const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
     const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
     if (a > kRegisterLimit) continue;
-    const double err =
-        ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
+    const double err = ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
     if (err < best) {
       best = err;
       found = true;
@@ -220,7 +219,8 @@ std::string UnreachedRequest::Describe(std::string_view separator) const {
   // search through up to three more 15-digit texts, each of which may round
   // it up by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
-  const Real quotable = searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
+  const Real quotable =
+      searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
   std::string largest_text = GeneralNumberText(quotable, separator);
   const auto quoted = ParseReal(largest_text, separator);
   if (quoted && *quoted > quotable && quotable > 0) {
