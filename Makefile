@@ -3,12 +3,15 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+WEB_BUILD  ?= build-web
+# Debian's Python, which has python3-selenium (not one from a user's own setup).
+BROWSER_PYTHON ?= /usr/bin/python3
 
 include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-run configure build test run bench fuzz sanitize clean
+.PHONY: deps deps-run deps-web configure build test run bench fuzz sanitize web bench-web clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -29,12 +32,13 @@ deps: deps-run
 	$(call install-packages,$(TEST_PACKAGES) $(FUZZ_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES) $(PACKAGE_PACKAGES) $(LINT_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DZORVEX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
@@ -50,6 +54,19 @@ fuzz: deps
 # The whole test suite under the address and undefined-behaviour sanitizers (build-asan).
 sanitize: deps
 	JOBS=$(JOBS) fuzz/sanitize.sh
+
+deps-web:
+	$(call install-packages,$(WEB_PACKAGES))
+
+# The browser edition: a static site in $(WEB_BUILD)/site, built with Debian's
+# emscripten (whose optimiser needs Debian's acorn module on node's path).
+web: deps-web
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's figures: time to ready, site size, Calculate update time.
+bench-web: web
+	$(BROWSER_PYTHON) web/bench/page_bench.py $(WEB_BUILD)/site
 
 clean:
 	rm -rf $(BUILD) build-*
