@@ -22,6 +22,7 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .function("stepDown", &PageCalculator::StepDown)
       .function("select", &PageCalculator::Select)
       .function("acceptsTyped", &PageCalculator::AcceptsTyped)
+      .function("elide", &PageCalculator::Elide)
       .function("calculate", &PageCalculator::Calculate)
       .function("unreachedNotice", &PageCalculator::UnreachedNotice);
 }

@@ -1,8 +1,10 @@
 #include "PageCalculator.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "KeyFilter.h"
+#include "NumberElision.h"
 
 namespace zorvex {
 
@@ -83,6 +85,11 @@ void PageCalculator::Select(int index) {
 
 bool PageCalculator::AcceptsTyped(const std::string& text) const {
   return AcceptsTypedText(text, DecimalSeparator());
+}
+
+std::string PageCalculator::Elide(const std::string& text, int max_chars) const {
+  return ElideNumberText(text, static_cast<std::size_t>(std::max(max_chars, 0)),
+                         DecimalSeparator());
 }
 
 std::string PageCalculator::Calculate() {

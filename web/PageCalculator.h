@@ -41,6 +41,9 @@ class PageCalculator {
   void StepDown(const std::string& name);
   void Select(int index);
   bool AcceptsTyped(const std::string& text) const;
+  // A number text shortened to at most `max_chars` characters for showing,
+  // keeping its sign, leading digits, separator's place and exponent.
+  std::string Elide(const std::string& text, int max_chars) const;
 
   // The Calculate run. Returns the fault's message, empty when it completed;
   // the fields written before a fault keep their texts either way.

@@ -141,11 +141,24 @@
         place(element, fieldBox);
         parent.append(element);
       }
-      this.fields.set(fieldId, { kind, element, shown: null });
+      this.fields.set(fieldId, { kind, element, shown: null, view: this.buildView(element) });
       // A label left of its field comes before it; the clock's unit, right
       // of its field, after it.
       const control = element.closest('.spin') || element;
       if (labelBox[0] > fieldBox[0]) control.after(label); else control.before(label);
+    }
+
+    // Where a number too long for its field is drawn elided; the element
+    // under it keeps the full text for editing, copying and screen readers.
+    buildView(element) {
+      if (element.tagName === 'SELECT') return null;
+      const view = document.createElement('span');
+      view.className = 'elided-view';
+      view.setAttribute('aria-hidden', 'true');
+      view.hidden = true;
+      if (element.tagName === 'OUTPUT') view.style.cssText = element.style.cssText;
+      element.after(view);
+      return view;
     }
 
     kindOf(name) {
@@ -385,29 +398,39 @@
     }
 
     // Every number readable in full: the text is narrowed, down to a legible
-    // minimum, until it fits its field; a field being edited keeps the
-    // window's size and scrolls. The full text is also the tooltip.
+    // minimum, until it fits its field; where even that is too wide, the
+    // core's elided form is drawn over the field. A field being edited keeps
+    // the window's size and scrolls. The element always holds the full text,
+    // which is also its tooltip.
     showNumber(name) {
       const field = this.fields.get(name);
       const element = field.element;
       const text = element.value;
       const editing = document.activeElement === element;
-      const size = editing ? FONT_PX : this.fittingSize(element, text);
-      const key = size + '|' + text;
+      const key = editing + '|' + text;
       if (field.shown === key) return;
       field.shown = key;
-      element.style.fontSize = size === FONT_PX ? '' : size + 'px';
+      const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(element, text);
+      element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
       element.title = text;
+      element.classList.toggle('elided', fit.elided !== null);
+      field.view.hidden = fit.elided === null;
+      field.view.textContent = fit.elided || '';
     }
 
-    fittingSize(element, text) {
+    fit(element, text) {
       const style = getComputedStyle(element);
       const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      for (let size = FONT_PX; size > MIN_FONT_PX; size -= 0.5) {
+      const width = (shown, size) => {
         this.measure.font = `${size}px ${style.fontFamily}`;
-        if (this.measure.measureText(text).width <= room) return size;
+        return this.measure.measureText(shown).width;
+      };
+      for (let size = FONT_PX; size >= MIN_FONT_PX; size -= 0.5) {
+        if (width(text, size) <= room) return { size, elided: null };
       }
-      return MIN_FONT_PX;
+      let chars = [...text].length - 1;
+      while (chars > 1 && width(this.calc.elide(text, chars), MIN_FONT_PX) > room) --chars;
+      return { size: MIN_FONT_PX, elided: this.calc.elide(text, chars) };
     }
   }
 
