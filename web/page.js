@@ -368,7 +368,8 @@
 
     // Not modal and below the window: the user reads it and goes on.
     showUnreached(notice) {
-      document.getElementById('UnreachedText').textContent = notice;
+      const text = document.getElementById('UnreachedText');
+      if (text.textContent !== notice) text.textContent = notice;
       this.unreached.hidden = notice === '';
     }
 
@@ -410,7 +411,7 @@
       const key = editing + '|' + text;
       if (field.shown === key) return;
       field.shown = key;
-      const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(element, text);
+      const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
       element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
       element.title = text;
       element.classList.toggle('elided', fit.elided !== null);
@@ -418,14 +419,27 @@
       field.view.textContent = fit.elided || '';
     }
 
-    fit(element, text) {
-      const style = getComputedStyle(element);
-      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    fit(field, text) {
+      // The room and the font are read once: reading them on every update
+      // would lay the page out again for each field.
+      if (field.room === undefined) {
+        const style = getComputedStyle(field.element);
+        field.room = field.element.clientWidth - parseFloat(style.paddingLeft) -
+            parseFloat(style.paddingRight);
+        field.family = style.fontFamily;
+      }
+      const room = field.room;
       const width = (shown, size) => {
-        this.measure.font = `${size}px ${style.fontFamily}`;
+        const font = `${size}px ${field.family}`;
+        if (this.measure.font !== font) this.measure.font = font;
         return this.measure.measureText(shown).width;
       };
-      for (let size = FONT_PX; size >= MIN_FONT_PX; size -= 0.5) {
+      const full = width(text, FONT_PX);
+      if (full <= room) return { size: FONT_PX, elided: null };
+      // Widths scale with the size nearly in proportion: start from the
+      // proportional size and check it, half a pixel at a time.
+      let size = Math.floor((2 * FONT_PX * room) / full) / 2;
+      for (; size >= MIN_FONT_PX; size -= 0.5) {
         if (width(text, size) <= room) return { size, elided: null };
       }
       let chars = [...text].length - 1;
