@@ -11,7 +11,7 @@ include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-run deps-web configure build test run bench fuzz sanitize web bench-web clean
+.PHONY: deps deps-run deps-web configure build test run bench fuzz sanitize web bench-web web-screenshot clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -67,6 +67,10 @@ web: deps-web
 # The page's figures: time to ready, site size, Calculate update time.
 bench-web: web
 	$(BROWSER_PYTHON) web/bench/page_bench.py $(WEB_BUILD)/site
+
+# The README's picture of the page, taken in headless Chromium.
+web-screenshot: web
+	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
 
 clean:
 	rm -rf $(BUILD) build-*
