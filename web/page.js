@@ -86,7 +86,10 @@
       this.fields = new Map();  // name -> { kind, element }
       this.measure = document.createElement('canvas').getContext('2d');
       this.repeat = null;
+      // The focus changes that are not the user entering or leaving a field.
       this.keepFocusQuiet = false;
+      this.clickFocus = null;   // the field a mouse press is giving the focus
+      this.resumeFocus = null;  // the field that keeps the focus while the window is away
       this.build();
       this.wireCalculate();
       this.wireDialogs();
@@ -234,20 +237,24 @@
     }
 
     wireSpinField(input, name) {
-      let clicked = false;
       input.addEventListener('mousedown', (event) => {
-        if (event.button === 0 && document.activeElement !== input) clicked = true;
+        if (event.button === 0 && document.activeElement !== input) this.clickFocus = input;
       });
       input.addEventListener('focus', () => {
-        // Select all when the focus arrives other than by a click, but not
-        // when it only comes back from a dialog or another window.
-        if (!clicked && !this.keepFocusQuiet) input.select();
-        clicked = false;
+        // Select all when the focus arrives other than by a click; not when
+        // it only comes back from a dialog or from another window.
+        const quiet = this.clickFocus === input || this.resumeFocus === input || this.keepFocusQuiet;
+        this.clickFocus = this.resumeFocus = null;
+        if (!quiet) input.select();
         this.showNumber(name);
       });
       input.addEventListener('blur', () => {
         // Focus lost with the whole window, or to a dialog, is not leaving.
-        if (document.activeElement === input || this.keepFocusQuiet) return;
+        if (this.keepFocusQuiet) return;
+        if (document.activeElement === input) {
+          this.resumeFocus = input;
+          return;
+        }
         this.act(() => this.calc.leave(name));
       });
       input.addEventListener('beforeinput', (event) => {
@@ -282,7 +289,7 @@
         // The field, not the button, takes the focus (as after a click).
         event.preventDefault();
         if (document.activeElement !== input) {
-          input.dispatchEvent(new MouseEvent('mousedown', { button: 0 }));
+          this.clickFocus = input;
           input.focus();
         }
         stop();

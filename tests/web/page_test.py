@@ -367,6 +367,14 @@ class EditingTest(PageTest):
         self.alt_c()
         self.assertTexts({"EditZvxPulseDiv": "0", "EditZvxVelocity": "0"})
 
+    def test_focus_by_keyboard_selects_all_and_by_click_does_not(self):
+        self.keys(Keys.TAB)  # from the clock field to Pulse_Div
+        self.keys("7")
+        self.assertTexts({"EditZvxPulseDiv": "7"})
+        ActionChains(self.driver).click(self.element("EditZvxAMax")).perform()
+        self.keys("5")
+        self.assertTexts({"EditZvxAMax": "15"})
+
     def test_key_filter(self):
         cases = [
             ("EditMicrostepFreq", "12.5", "12.5", 0),
