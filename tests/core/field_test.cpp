@@ -53,7 +53,7 @@ TEST(FloatField, WritesClampAndNotifyOnlyOnChange) {
   c.field.WriteFloat(-1);
   EXPECT_EQ(c.field.Text(), "0");
   EXPECT_EQ(c.notices, 2);
-  EXPECT_THROW(c.field.WriteFloat(1e309L), ArithmeticFault);
+  EXPECT_THROW(c.field.WriteFloat(Extended(1e308) * 10), ArithmeticFault);
 }
 
 TEST(FloatField, EqualBoundsMeanNoClamping) {
@@ -129,7 +129,7 @@ TEST(IntegerField, LeavingClampsOnlyValuesOutsideTheRange) {
   f.SetText("15");
   f.StepUp();
   EXPECT_EQ(f.Text(), "15");
-  f.WriteInteger(-1e300L);  // far outside 32 bits: clamped as a real
+  f.WriteInteger(-1e300);  // far outside 32 bits: clamped as a real
   EXPECT_EQ(f.Text(), "0");
 }
 
