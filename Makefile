@@ -3,6 +3,8 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# Extra options for every CMake configure (CI adds -DZORVEX_WERROR=ON).
+CMAKE_OPTIONS ?=
 WEB_BUILD  ?= build-web
 # Debian's Python, which has python3-selenium (not one from a user's own setup).
 BROWSER_PYTHON ?= /usr/bin/python3
@@ -10,8 +12,12 @@ BROWSER_PYTHON ?= /usr/bin/python3
 include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# The compiler cache, when installed; worktrees of one clone share it.
+LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
-.PHONY: deps deps-run deps-web configure build test run bench fuzz sanitize web bench-web web-screenshot clean
+.PHONY: deps deps-run deps-web configure configure-run build test run bench fuzz sanitize \
+        test-arm64 test-wasm cli-harness web bench-web web-screenshot clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -31,8 +37,12 @@ deps-run:
 deps: deps-run
 	$(call install-packages,$(TEST_PACKAGES) $(FUZZ_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES) $(PACKAGE_PACKAGES) $(LINT_PACKAGES))
 
+# The window and the command line only: no GoogleTest, no benchmark library.
+configure-run: deps-run
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=OFF -DZORVEX_BUILD_BENCH=OFF
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON \
 	  -DZORVEX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 
 build: configure
@@ -41,10 +51,13 @@ build: configure
 test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: configure-run
+	cmake --build $(BUILD) -j $(JOBS) --target ZorvexCalc
 	./$(BUILD)/app/ZorvexCalc
 
-bench: build
+bench: deps
+	$(CONFIGURE) -S . -B $(BUILD) -DZORVEX_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target zorvex_bench
 	./$(BUILD)/bench/zorvex_bench
 
 # The fuzz targets (clang, in build-fuzz), FUZZ_SECONDS each; fails on a finding.
@@ -54,6 +67,26 @@ fuzz: deps
 # The whole test suite under the address and undefined-behaviour sanitizers (build-asan).
 sanitize: deps
 	JOBS=$(JOBS) fuzz/sanitize.sh
+
+# The command line's end-to-end tests as a native program; the cross builds
+# run it on their own zorvexcalc-cli (through ZORVEX_CLI).
+CLI_HARNESS = $(CURDIR)/$(BUILD)/tests/cli/zorvex_cli_end_to_end_tests
+cli-harness: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zorvex_cli_end_to_end_tests
+
+# Core, CLI and their tests cross-built for arm64, run under qemu-user.
+test-arm64: cli-harness
+	$(CONFIGURE) -S . -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake \
+	  -DZORVEX_BUILD_UI=OFF -DZORVEX_HOST_CLI_TESTS=$(CLI_HARNESS)
+	cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+
+# Core, CLI and their tests built with Emscripten, run under Node.
+test-wasm: cli-harness
+	emcmake $(CONFIGURE) -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
+	  -DZORVEX_BUILD_UI=OFF -DZORVEX_HOST_CLI_TESTS=$(CLI_HARNESS)
+	cmake --build build-wasm -j $(JOBS)
+	cd build-wasm && ctest --output-on-failure -j $(JOBS)
 
 deps-web:
 	$(call install-packages,$(WEB_PACKAGES))

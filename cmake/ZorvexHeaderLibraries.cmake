@@ -9,7 +9,8 @@ set(ZORVEX_HOST_INCLUDE_DIR /usr/include CACHE PATH
 # zorvex_host_headers(<target> <folder>...): an interface target whose include
 # path holds only the named folders of the host's include directory.
 function(zorvex_host_headers target)
-  set(links ${CMAKE_BINARY_DIR}/host-headers/${target})
+  string(REPLACE "::" "_" name ${target})
+  set(links ${CMAKE_BINARY_DIR}/host-headers/${name})
   foreach(folder IN LISTS ARGN)
     if(NOT EXISTS ${ZORVEX_HOST_INCLUDE_DIR}/${folder})
       message(FATAL_ERROR "${ZORVEX_HOST_INCLUDE_DIR}/${folder} is missing (install its -dev package)")
@@ -17,7 +18,6 @@ function(zorvex_host_headers target)
     file(MAKE_DIRECTORY ${links})
     file(CREATE_LINK ${ZORVEX_HOST_INCLUDE_DIR}/${folder} ${links}/${folder} SYMBOLIC)
   endforeach()
-  string(REPLACE "::" "_" name ${target})
   add_library(${name} INTERFACE)
   target_include_directories(${name} SYSTEM INTERFACE ${links})
   add_library(${target} ALIAS ${name})
