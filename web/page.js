@@ -394,11 +394,12 @@
         if (field.kind === 'result') {
           if (element.value !== text) element.value = text;
         } else if (element.value !== text) {
-          const caret = element.selectionStart;
-          element.value = text;
           if (document.activeElement === element) {
-            const at = Math.min(caret, text.length);
+            const at = Math.min(element.selectionStart, text.length);
+            element.value = text;
             element.setSelectionRange(at, at);
+          } else {
+            element.value = text;
           }
         }
         this.showNumber(name);
@@ -421,9 +422,12 @@
       const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
       element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
       element.title = text;
-      element.classList.toggle('elided', fit.elided !== null);
-      field.view.hidden = fit.elided === null;
-      field.view.textContent = fit.elided || '';
+      // Elided forms are rare: touch the view only when one comes or goes.
+      if (fit.elided !== null || !field.view.hidden) {
+        element.classList.toggle('elided', fit.elided !== null);
+        field.view.hidden = fit.elided === null;
+        field.view.textContent = fit.elided || '';
+      }
     }
 
     fit(field, text) {
