@@ -3,7 +3,7 @@
 // what the floor drops classed against one half for the rounding.
 //
 // Magnitudes from 1e-10 to 1e18 take one 64-by-64-bit product; the rest go
-// through a small big integer in 32-bit limbs.
+// through a small big integer.
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -69,29 +69,28 @@ Scaled ShiftDown(wide::Uint128 p, int shift) {
   return {floor, BinaryTail(half, beyond)};
 }
 
-// A nonnegative big integer in 32-bit limbs, lowest first.
+// A nonnegative big integer in 64-bit limbs, lowest first.
 class BigInteger {
  public:
-  explicit BigInteger(std::uint64_t n)
-      : limbs_{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)} {}
+  explicit BigInteger(std::uint64_t n) : limbs_{n} {}
 
-  void Multiply(std::uint32_t factor) {
+  void Multiply(std::uint64_t factor) {
     std::uint64_t carry = 0;
     for (auto& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product);
-      carry = product >> 32;
+      const wide::Uint128 product = wide::Multiply(limb, factor);
+      limb = product.lo + carry;
+      carry = product.hi + (limb < carry);
     }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    if (carry != 0) limbs_.push_back(carry);
   }
 
   void ShiftLeft(int bits) {
-    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
-    const int rest = bits % 32;
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 64), 0);
+    const int rest = bits % 64;
     if (rest == 0) return;
-    std::uint32_t carry = 0;
+    std::uint64_t carry = 0;
     for (auto& limb : limbs_) {
-      const std::uint32_t next = limb >> (32 - rest);
+      const std::uint64_t next = limb >> (64 - rest);
       limb = (limb << rest) | carry;
       carry = next;
     }
@@ -99,46 +98,44 @@ class BigInteger {
   }
 
   // Divides in place; returns the remainder.
-  std::uint32_t Divide(std::uint32_t divisor) {
+  std::uint64_t Divide(std::uint64_t divisor) {
     std::uint64_t remainder = 0;
     for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
-      const std::uint64_t n = (remainder << 32) | *it;
-      *it = static_cast<std::uint32_t>(n / divisor);
-      remainder = n % divisor;
+      *it = wide::Divide(remainder, *it, divisor, remainder);
     }
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-    return static_cast<std::uint32_t>(remainder);
+    while (limbs_.size() > 1 && limbs_.back() == 0) limbs_.pop_back();
+    return remainder;
   }
 
   bool Bit(std::size_t i) const {
-    return i / 32 < limbs_.size() && ((limbs_[i / 32] >> (i % 32)) & 1) != 0;
+    return i / 64 < limbs_.size() && ((limbs_[i / 64] >> (i % 64)) & 1) != 0;
   }
   bool AnyBitBelow(std::size_t i) const {
-    for (std::size_t k = 0; k < i / 32 && k < limbs_.size(); ++k) {
+    for (std::size_t k = 0; k < i / 64 && k < limbs_.size(); ++k) {
       if (limbs_[k] != 0) return true;
     }
-    return i % 32 != 0 && i / 32 < limbs_.size() && (limbs_[i / 32] << (32 - i % 32)) != 0;
+    return i % 64 != 0 && i / 64 < limbs_.size() && (limbs_[i / 64] << (64 - i % 64)) != 0;
   }
   // The value shifted right by `bits`, which must fit 64 bits.
   std::uint64_t Above(std::size_t bits) const {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 64; ++i) {
-      if (Bit(bits + i)) value |= std::uint64_t{1} << i;
-    }
-    return value;
+    const std::size_t k = bits / 64, rest = bits % 64;
+    const std::uint64_t low = k < limbs_.size() ? limbs_[k] >> rest : 0;
+    const std::uint64_t high =
+        rest != 0 && k + 1 < limbs_.size() ? limbs_[k + 1] << (64 - rest) : 0;
+    return low | high;
   }
-  std::uint64_t Low64() const { return Above(0); }
+  std::uint64_t Low64() const { return limbs_.front(); }
 
  private:
-  std::vector<std::uint32_t> limbs_;
+  std::vector<std::uint64_t> limbs_;
 };
 
 // floor(significand * 2^k * 10^s) and its tail, for a result below 10^19.
 Scaled ScaleSlowly(std::uint64_t significand, int k, int s) {
   BigInteger n(significand);
   if (s >= 0) {  // tiny magnitudes: times 5^s, then shift right by -(k + s)
-    for (int left = s; left > 0; left -= 13) {
-      n.Multiply(static_cast<std::uint32_t>(PowerOfFive(left < 13 ? left : 13)));
+    for (int left = s; left > 0; left -= kFastScaleLimit) {
+      n.Multiply(PowerOfFive(left < kFastScaleLimit ? left : kFastScaleLimit));
     }
     const int shift = k + s;
     if (shift >= 0) {
@@ -148,8 +145,8 @@ Scaled ScaleSlowly(std::uint64_t significand, int k, int s) {
     const auto bits = static_cast<std::size_t>(-shift);
     return {n.Above(bits), BinaryTail(n.Bit(bits - 1), n.AnyBitBelow(bits - 1))};
   }
-  // Huge magnitudes: the integer part, then divided by 10^-s nine digits at
-  // a time.
+  // Huge magnitudes: the integer part, then divided by 10^-s eighteen
+  // digits at a time.
   Tail tail = Tail::Zero;
   if (k >= 0) {
     n.ShiftLeft(k);
@@ -158,9 +155,9 @@ Scaled ScaleSlowly(std::uint64_t significand, int k, int s) {
     tail = BinaryTail(n.Bit(bits - 1), n.AnyBitBelow(bits - 1));
     n = BigInteger(n.Above(bits));
   }
-  for (int left = -s; left > 0; left -= 9) {
-    const auto divisor = static_cast<std::uint32_t>(PowerOfFive(left < 9 ? left : 9))
-                         << (left < 9 ? left : 9);
+  for (int left = -s; left > 0; left -= 18) {
+    const int digits = left < 18 ? left : 18;
+    const std::uint64_t divisor = PowerOfFive(digits) << digits;
     tail = Merge(n.Divide(divisor), divisor, tail);
   }
   return {n.Low64(), tail};
