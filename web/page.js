@@ -435,8 +435,9 @@
       // would lay the page out again for each field.
       if (field.room === undefined) {
         const style = getComputedStyle(field.element);
-        field.room = field.element.clientWidth - parseFloat(style.paddingLeft) -
-            parseFloat(style.paddingRight);
+        const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+        field.room = inner.reduce((room, side) => room - parseFloat(style[side]),
+            field.element.getBoundingClientRect().width);
         field.family = style.fontFamily;
       }
       const room = field.room;
