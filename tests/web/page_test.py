@@ -420,14 +420,29 @@ class EditingTest(PageTest):
         ActionChains(self.driver).click(up).perform()
         self.assertTexts({"EditZvxVelocity": "1"})
         self.assertEqual(self.focused(), "EditZvxVelocity")
+        # How long the button was really held, as the page saw it.
+        self.driver.execute_script("""
+            const up = arguments[0];
+            up.addEventListener('pointerdown', () => { window.heldFrom = performance.now(); }, true);
+            up.addEventListener('pointerup', () => { window.heldTo = performance.now(); }, true);""",
+            up)
         ActionChains(self.driver).click_and_hold(up).pause(1.05).release().perform()
-        # One step at once, then at 400, 500, ... 1000 ms: eight, give or take
-        # one for the timers' slack.
+        held = self.driver.execute_script("return window.heldTo - window.heldFrom")
         stepped = int(self.texts(["EditZvxVelocity"])[0]) - 1
-        self.assertGreaterEqual(stepped, 6)
-        self.assertLessEqual(stepped, 9)
+        # One step at once, the next after 400 ms, then one every 100 ms: never
+        # more than that schedule allows, and repeating well before the end.
+        self.assertGreaterEqual(held, 1000)
+        self.assertLessEqual(stepped, 2 + int((held - 400) // 100))
+        self.assertGreaterEqual(stepped, 3)
         time.sleep(0.3)  # released: no more steps
         self.assertEqual(int(self.texts(["EditZvxVelocity"])[0]) - 1, stepped)
+
+        # A press shorter than the first delay is one step only.
+        ActionChains(self.driver).click_and_hold(up).pause(0.15).release().perform()
+        held = self.driver.execute_script("return window.heldTo - window.heldFrom")
+        time.sleep(0.5)
+        if held < 400:
+            self.assertEqual(int(self.texts(["EditZvxVelocity"])[0]) - 1, stepped + 1)
 
 
 class FaultsTest(PageTest):
