@@ -81,9 +81,9 @@
   class CalculatorPage {
     constructor(core, form) {
       this.calc = new core.Calculator(browserDecimalSeparator());
-      this.Calculator = core.Calculator;
+      this.calculatorClass = core.Calculator;
       this.form = form;
-      this.fields = new Map();  // name -> { kind, element }
+      this.fields = new Map();  // name -> { kind, element, view (elided form), shown }
       this.measure = document.createElement('canvas').getContext('2d');
       this.repeat = null;
       // The focus changes that are not the user entering or leaving a field.
@@ -165,8 +165,8 @@
     }
 
     kindOf(name) {
-      for (let i = 0; i < this.Calculator.fieldCount(); ++i) {
-        if (this.Calculator.fieldName(i) === name) return this.Calculator.fieldKind(i);
+      for (let i = 0; i < this.calculatorClass.fieldCount(); ++i) {
+        if (this.calculatorClass.fieldName(i) === name) return this.calculatorClass.fieldKind(i);
       }
       throw new Error('no field ' + name);
     }
@@ -204,8 +204,8 @@
       const select = document.createElement('select');
       select.id = name;
       place(select, box);
-      for (let i = 0; i < this.Calculator.choiceItemCount(); ++i) {
-        select.add(new Option(this.Calculator.choiceItem(i)));
+      for (let i = 0; i < this.calculatorClass.choiceItemCount(); ++i) {
+        select.add(new Option(this.calculatorClass.choiceItem(i)));
       }
       select.addEventListener('change', () => this.act(() => this.calc.select(select.selectedIndex)));
       parent.append(select);
