@@ -1,5 +1,6 @@
-// The Calculate button's picture: a 16 by 16 pocket calculator, a display
-// above a keypad, drawn in code so that the program carries no image files.
+// The calculator glyph: a pocket calculator, a display above a keypad. One
+// scalable drawing (data/icons/org.zorvexcalc.ZorvexCalc.svg, built in as a
+// resource) gives the application icon and the Calculate button's picture.
 #pragma once
 
 #include <QIcon>
@@ -7,9 +8,13 @@
 
 namespace calculator_glyph {
 
+// The button picture's size in pixels.
 inline constexpr int kSize = 16;
 
-// The glyph in colour, transparent around the calculator's body.
+// The drawing, for the window and the desktop, at any size.
+QIcon ApplicationIcon();
+
+// The glyph at kSize in colour, transparent around the calculator's body.
 QImage Normal();
 // The same picture in light greys, shown while the button is disabled.
 QImage Greyed();

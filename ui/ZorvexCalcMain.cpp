@@ -29,8 +29,10 @@ namespace {
 
 constexpr int kFontPixels = 11;
 constexpr int kButtonFontPixels = 16;
-// Between the window's frame and the unreached notice.
-constexpr int kNoticeGap = 8;
+// Between the window and the unreached notice: enough for a title bar that
+// the window manager added after the window was placed and Qt has not yet
+// accounted for.
+constexpr int kNoticeGap = 40;
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -50,9 +52,7 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
 // before the calculator whose fields they show.
 TFormZorvexCalc::~TFormZorvexCalc() = default;
 
-QIcon TFormZorvexCalc::ApplicationIcon() {
-  return QIcon(QStringLiteral(":/icons/org.zorvexcalc.ZorvexCalc.svg"));
-}
+QIcon TFormZorvexCalc::ApplicationIcon() { return calculator_glyph::ApplicationIcon(); }
 
 void TFormZorvexCalc::SetUpWindow() {
   setObjectName("FormZorvexCalc");
@@ -185,7 +185,8 @@ bool TFormZorvexCalc::eventFilter(QObject* watched, QEvent* event) {
   if (watched == BtnCalculate && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !key->isAutoRepeat()) {
       BtnCalculate->animateClick();
       return true;
     }
@@ -236,14 +237,14 @@ void TFormZorvexCalc::ShowUnreachedNotice() {
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->setAttribute(Qt::WA_ShowWithoutActivating);
   unreached_notice_ = notice;
-  PlaceBesideWindow(*notice);
+  // A message box takes its final size only as it is shown.
   notice->show();
+  PlaceBesideWindow(*notice);
 }
 
 void TFormZorvexCalc::PlaceBesideWindow(QWidget& notice) const {
   // Beside the window, else below, left or above it, wherever it fits on the
   // screen whole; where it fits nowhere, to the right, kept on the screen.
-  notice.adjustSize();
   const QRect window = frameGeometry();
   const QScreen* desktop = screen();
   const QRect room = desktop ? desktop->availableGeometry() : window;
@@ -269,5 +270,10 @@ void TFormZorvexCalc::PlaceBesideWindow(QWidget& notice) const {
       std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
   place.setY(
       std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+  // Until the window manager has framed the notice, a move places its inside:
+  // leave room for the frame's title and edge.
+  if (notice.frameGeometry().topLeft() == notice.geometry().topLeft()) {
+    place += QPoint(frame.left(), frame.top());
+  }
   notice.move(place);
 }

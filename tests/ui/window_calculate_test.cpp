@@ -246,18 +246,19 @@ TEST_F(WindowTest, EnterAndSpacePressTheFocusedCalculateButton) {
   const struct {
     Qt::Key key;
     const char* frequency;
-    const char* velocity;
-  } cases[] = {{Qt::Key_Return, "1000", "1049"},
-               {Qt::Key_Enter, "2000", "2097"},
-               {Qt::Key_Space, "1000", "1049"}};
+  } cases[] = {{Qt::Key_Return, "1000"}, {Qt::Key_Enter, "2000"}, {Qt::Key_Space, "1000"}};
   int runs = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frequency);
+    zorvex::Calculator reference;
+    reference.Type(F::EditMicrostepFreq, c.frequency);
+    reference.PressCalculate();
     TypeInto(F::EditMicrostepFreq, c.frequency);
     Button()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Button(), c.key);
-    QTRY_COMPARE(runs_, ++runs);
-    EXPECT_EQ(Edit(F::EditZvxVelocity)->text(), c.velocity);
+    ++runs;
+    QTRY_COMPARE(runs_, runs);
+    EXPECT_EQ(Text(F::EditZvxVelocity), reference.Text(F::EditZvxVelocity));
     EXPECT_EQ(FocusName(), "BtnCalculate");
   }
 }
