@@ -217,14 +217,9 @@
       button.id = 'BtnCalculate';
       button.type = 'button';
       button.setAttribute('aria-keyshortcuts', 'Alt+C');
+      // The calculator glyph: the one drawing the window and the desktop use.
       button.innerHTML =
-        '<svg viewBox="0 0 16 16" aria-hidden="true">' +
-        '<rect x="2" y="0.5" width="12" height="15" rx="1.5" fill="#d8d8d8" stroke="#404040"/>' +
-        '<rect x="3.5" y="2" width="9" height="3.5" fill="#9fc49f" stroke="#404040" stroke-width="0.5"/>' +
-        '<g fill="#404040">' +
-        [7, 10, 13].map((y) => [3.5, 7, 10.5].map((x) =>
-          `<rect x="${x}" y="${y}" width="2" height="1.6"/>`).join('')).join('') +
-        '</g></svg><span><u>C</u>alculate</span>';
+        '<img src="zorvexcalc.svg" width="16" height="16" alt=""><span><u>C</u>alculate</span>';
       return button;
     }
 
