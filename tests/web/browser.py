@@ -31,7 +31,6 @@ class Browser:
             "--disable-sync",
             "--no-first-run",
             "--disable-dev-shm-usage",
-            "--allow-file-access-from-files",
             f"--window-size={width},{height}",
             f"--user-data-dir={self.profile}",
             f"--lang={language}",
