@@ -161,8 +161,7 @@ void Calculator::AccelerationSearch() {
     const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
     const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
     if (a > kRegisterLimit) continue;
-    const double err =
-        ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
+    const double err = ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
     if (err < best) {
       best = err;
       found = true;
@@ -220,7 +219,8 @@ std::string UnreachedRequest::Describe(std::string_view separator) const {
   // search through up to three more 15-digit texts, each of which may round
   // it up by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
-  const Real quotable = searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
+  const Real quotable =
+      searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
   std::string largest_text = GeneralNumberText(quotable, separator);
   const auto quoted = ParseReal(largest_text, separator);
   if (quoted && *quoted > quotable && quotable > 0) {

@@ -36,7 +36,8 @@ TEST(GeneralNumberText, WritesFifteenDigitsHalfUpThroughTheEighteenDigitImage) {
       {Extended(99999999999999999) / 1e21, "0.0001"},
       {123456789012345678, "1.23456789012346E17"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << static_cast<double>(c.value);
+  for (const auto& c : cases)
+    EXPECT_EQ(GeneralNumberText(c.value), c.text) << static_cast<double>(c.value);
 }
 
 TEST(GeneralNumberText, UsesTheGivenSeparatorAndDigitCount) {
@@ -61,7 +62,8 @@ TEST(FixedNumberText, CutsOnceAtTwelveSignificantDigitsOrSixDecimals) {
       {12345678901234.0, "1.23456789012E13"},
       {2.5, "2.500000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FixedNumberText(c.value), c.text) << static_cast<double>(c.value);
+  for (const auto& c : cases)
+    EXPECT_EQ(FixedNumberText(c.value), c.text) << static_cast<double>(c.value);
   EXPECT_EQ(FixedNumberText(16.7907872, ","), "16,790787");
 }
 
