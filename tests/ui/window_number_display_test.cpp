@@ -130,3 +130,45 @@ TEST_F(NumberDisplayTest, AFieldBeingEditedShowsItsWholeTextAsTyped) {
   EXPECT_EQ(edit->text(), "1.16415321826935E-61");
   EXPECT_EQ(Text(F::EditRPS), "1.16415321826935E-61");
 }
+
+TEST_F(NumberDisplayTest, EveryTextARegisterSettingGivesIsDrawnWhole) {
+  // Runs over register settings at 16 MHz; every physical value and result
+  // they give must show every digit, only the font fitted.
+  std::vector<std::pair<F, QWidget*>> shown;
+  for (const auto& spec : zorvex::FieldSpecs()) {
+    if (spec.kind == zorvex::FieldKind::Float || spec.kind == zorvex::FieldKind::Result) {
+      shown.emplace_back(spec.id, Control(spec.name));
+    }
+  }
+  const auto drawn_text = [](QWidget* control, const QString& text) {
+    const QString separator = ".";
+    if (const auto* edit = qobject_cast<SpinEditBase*>(control)) {
+      return fitted_number::Fit(edit->font(), text, edit->TextArea().width(), separator).text;
+    }
+    const auto* result = qobject_cast<ResultLabel*>(control);
+    return fitted_number::Fit(result->font(), text, result->TextArea().width(), separator).text;
+  };
+  int texts = 0;
+  for (int pulse_div = 0; pulse_div <= 15; ++pulse_div) {
+    for (const char* velocity : {"1", "2", "5", "37", "1049", "2047"}) {
+      for (const char* ramp_div : {"0", "7", "15"}) {
+        for (const char* amax : {"1", "2047"}) {
+          zorvex::Calculator run;
+          run.Type(F::EditZvxPulseDiv, std::to_string(pulse_div));
+          run.Type(F::EditZvxVelocity, velocity);
+          run.Type(F::EditZvxRampDiv, ramp_div);
+          run.Type(F::EditZvxAMax, amax);
+          run.PressCalculate();
+          for (const auto& [id, control] : shown) {
+            const QString text = QString::fromStdString(run.Text(id));
+            EXPECT_EQ(drawn_text(control, text), text)
+                << zorvex::SpecOf(id).name << " at Pulse_Div " << pulse_div << ", Velocity "
+                << velocity << ", Ramp_Div " << ramp_div << ", AMax " << amax;
+            ++texts;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(texts, 5000);
+}
