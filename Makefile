@@ -93,7 +93,7 @@ deps-web:
 
 # The browser edition: a static site in $(WEB_BUILD)/site, built with Debian's
 # emscripten (whose optimiser needs Debian's acorn module on node's path).
-web: deps-web
+web: deps-run deps-web
 	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(LAUNCHER) $(CMAKE_OPTIONS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
