@@ -33,7 +33,7 @@ Real AccelerationDivider(std::int64_t divider_sum) {
 // 0.95 to the extended precision: the quotient is correctly rounded.
 Real NinetyFivePercent() { return Real(95) / Real(100); }
 
-// 10^n, exact up to 10^27 and correctly rounded down to 10^-27.
+// 10^n: exact up to 10^27, correctly rounded from 10^-1 to 10^-27.
 Real PowerOfTen(int n) {
   Real power = 1;
   for (int i = 0; i < (n < 0 ? -n : n); ++i) power *= 10;
