@@ -5,6 +5,9 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # Extra options for every CMake configure (CI adds -DZORVEX_WERROR=ON).
 CMAKE_OPTIONS ?=
+WEB_BUILD  ?= build-web
+# Debian's Python, which has python3-selenium (not one from a user's own setup).
+BROWSER_PYTHON ?= /usr/bin/python3
 
 include tools/packages.mk
 
@@ -13,8 +16,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
-.PHONY: deps deps-run configure configure-run build test run bench fuzz sanitize \
-        test-arm64 test-wasm cli-harness package clean
+.PHONY: deps deps-run deps-web configure configure-run build test run bench fuzz sanitize \
+        test-arm64 test-wasm cli-harness package web bench-web web-screenshot clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -39,12 +42,13 @@ configure-run: deps-run
 	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=OFF -DZORVEX_BUILD_BENCH=OFF
 
 configure: deps
-	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON \
+	  -DZORVEX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: configure-run
@@ -87,6 +91,23 @@ test-wasm: cli-harness
 	  -DZORVEX_BUILD_UI=OFF -DZORVEX_HOST_CLI_TESTS=$(CLI_HARNESS)
 	cmake --build build-wasm -j $(JOBS)
 	cd build-wasm && ctest --output-on-failure -j $(JOBS)
+
+deps-web:
+	$(call install-packages,$(WEB_PACKAGES))
+
+# The browser edition: a static site in $(WEB_BUILD)/site, built with Debian's
+# emscripten (whose optimiser needs Debian's acorn module on node's path).
+web: deps-run deps-web
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(LAUNCHER) $(CMAKE_OPTIONS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's figures: time to ready, site size, Calculate update time.
+bench-web: web
+	$(BROWSER_PYTHON) web/bench/page_bench.py $(WEB_BUILD)/site
+
+# The README's picture of the page, taken in headless Chromium.
+web-screenshot: web
+	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
 
 clean:
 	rm -rf $(BUILD) build-*

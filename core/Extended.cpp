@@ -295,7 +295,11 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
   const auto magnitude = [](Extended x) {
     return std::pair(x.SignExponent() & kInfinityField, x.Significand());
   };
-  const auto order = magnitude(a) <=> magnitude(b);
+  // Member by member: emscripten's C++ library has no <=> for std::pair.
+  const auto [exponent_a, significand_a] = magnitude(a);
+  const auto [exponent_b, significand_b] = magnitude(b);
+  const auto order =
+      exponent_a != exponent_b ? exponent_a <=> exponent_b : significand_a <=> significand_b;
   return a.SignBit() ? 0 <=> order : order <=> 0;
 }
 

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KeyFilter.h"
+
+using zorvex::AcceptsTypedChar;
+using zorvex::AcceptsTypedText;
+
+TEST(KeyFilter, AcceptsSignsDigitsTheSeparatorAndControlsButEnter) {
+  struct Case {
+    std::string typed;
+    std::string separator;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"+", ".", true},           {"-", ".", true},   {"0", ".", true},
+      {"9", ".", true},           {".", ".", true},   {",", ",", true},
+      {",", ".", false},          {".", ",", false},  {"e", ".", false},
+      {"E", ".", false},          {" ", ".", false},  {"\b", ".", true},
+      {"\t", ".", true},          {"\r", ".", false}, {"\x7f", ".", false},
+      {"\u066b", "\u066b", true},  // a separator of two bytes
+      {"\u0663", ".", false},      // a digit of another script
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcceptsTypedChar(c.typed, c.separator), c.accepted)
+        << "'" << c.typed << "' with separator '" << c.separator << "'";
+  }
+}
+
+TEST(KeyFilter, TextIsAcceptedOnlyWhenEveryCharacterIs) {
+  EXPECT_TRUE(AcceptsTypedText("-12,5", ","));
+  EXPECT_TRUE(AcceptsTypedText("1\u066b5", "\u066b"));
+  EXPECT_TRUE(AcceptsTypedText("", "."));
+  EXPECT_FALSE(AcceptsTypedText("1e5", "."));
+  EXPECT_FALSE(AcceptsTypedText("12.5", ","));
+  EXPECT_FALSE(AcceptsTypedText("\xC3", "."));  // a sequence cut short
+  EXPECT_FALSE(AcceptsTypedText("\x80", "."));  // no lead byte
+}

@@ -1,0 +1,52 @@
+"""Headless Chromium from Debian for the page's tests and benchmark.
+
+Nothing here downloads a browser: Debian's chromium and chromium-driver are
+used as installed.
+"""
+import os
+import pathlib
+import shutil
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = os.environ.get("ZORVEX_CHROMIUM", "/usr/bin/chromium")
+CHROMEDRIVER = os.environ.get("ZORVEX_CHROMEDRIVER", "/usr/bin/chromedriver")
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, in the given language."""
+
+    def __init__(self, language="en-US", width=800, height=700):
+        self.profile = tempfile.mkdtemp(prefix="zorvex-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in (
+            "--headless=new",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--no-first-run",
+            "--disable-dev-shm-usage",
+            f"--window-size={width},{height}",
+            f"--user-data-dir={self.profile}",
+            f"--lang={language}",
+        ):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        # The page's own language, too, for Intl.NumberFormat().
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
+
+    def open(self, site_dir):
+        index = pathlib.Path(site_dir, "index.html").resolve()
+        self.driver.get(index.as_uri())
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)

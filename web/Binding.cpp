@@ -1,0 +1,28 @@
+// Hands PageCalculator to the page's script as `Calculator` (embind).
+#include <emscripten/bind.h>
+
+#include "PageCalculator.h"
+
+EMSCRIPTEN_BINDINGS(zorvex_page) {
+  using zorvex::PageCalculator;
+  emscripten::class_<PageCalculator>("Calculator")
+      .constructor<const std::string&>()
+      .class_function("fieldCount", &PageCalculator::FieldCount)
+      .class_function("fieldName", &PageCalculator::FieldName)
+      .class_function("fieldKind", &PageCalculator::FieldKind)
+      .class_function("choiceItemCount", &PageCalculator::ChoiceItemCount)
+      .class_function("choiceItem", &PageCalculator::ChoiceItem)
+      .function("decimalSeparator", &PageCalculator::DecimalSeparator)
+      .function("text", &PageCalculator::Text)
+      .function("selectedIndex", &PageCalculator::SelectedIndex)
+      .function("type", &PageCalculator::Type)
+      .function("leave", &PageCalculator::Leave)
+      .function("enter", &PageCalculator::Enter)
+      .function("stepUp", &PageCalculator::StepUp)
+      .function("stepDown", &PageCalculator::StepDown)
+      .function("select", &PageCalculator::Select)
+      .function("acceptsTyped", &PageCalculator::AcceptsTyped)
+      .function("elide", &PageCalculator::Elide)
+      .function("calculate", &PageCalculator::Calculate)
+      .function("unreachedNotice", &PageCalculator::UnreachedNotice);
+}

@@ -1,0 +1,113 @@
+#include "PageCalculator.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "KeyFilter.h"
+#include "NumberElision.h"
+
+namespace zorvex {
+
+PageCalculator::PageCalculator(const std::string& separator) {
+  calculator_.Fields().SetDecimalSeparator(separator);
+}
+
+int PageCalculator::FieldCount() { return kFieldCount; }
+
+std::string PageCalculator::FieldName(int index) {
+  if (index < 0 || index >= kFieldCount) return {};
+  return FieldSpecs()[static_cast<std::size_t>(index)].name;
+}
+
+std::string PageCalculator::FieldKind(int index) {
+  if (index < 0 || index >= kFieldCount) return {};
+  switch (FieldSpecs()[static_cast<std::size_t>(index)].kind) {
+    case FieldKind::Integer:
+      return "integer";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::Choice:
+      return "choice";
+    case FieldKind::Result:
+      return "result";
+  }
+  return {};
+}
+
+int PageCalculator::ChoiceItemCount() { return Field::kChoiceItemCount; }
+
+std::string PageCalculator::ChoiceItem(int index) { return ChoiceItemText(index); }
+
+std::string PageCalculator::DecimalSeparator() const {
+  return calculator_.Fields().DecimalSeparator();
+}
+
+std::string PageCalculator::Text(const std::string& name) const {
+  const auto id = FindField(name);
+  return id ? calculator_.Text(*id) : std::string();
+}
+
+int PageCalculator::SelectedIndex() const {
+  return calculator_.Fields()[FieldId::CbZvxMicrosteps].SelectedIndex();
+}
+
+std::optional<FieldId> PageCalculator::InputField(const std::string& name) const {
+  const auto id = FindField(name);
+  if (!id || SpecOf(*id).kind == FieldKind::Result) return std::nullopt;
+  return id;
+}
+
+void PageCalculator::Type(const std::string& name, const std::string& text) {
+  if (const auto id = InputField(name)) calculator_.Type(*id, text);
+}
+
+void PageCalculator::Leave(const std::string& name) {
+  if (const auto id = InputField(name)) calculator_.Leave(*id);
+}
+
+void PageCalculator::Enter(const std::string& name) {
+  // For a float field, leaving is exactly "write the value read".
+  const auto id = InputField(name);
+  if (id && calculator_[*id].Kind() == FieldKind::Float) calculator_.Leave(*id);
+}
+
+void PageCalculator::StepUp(const std::string& name) {
+  if (const auto id = InputField(name)) calculator_[*id].StepUp();
+}
+
+void PageCalculator::StepDown(const std::string& name) {
+  if (const auto id = InputField(name)) calculator_[*id].StepDown();
+}
+
+void PageCalculator::Select(int index) {
+  if (index >= 0 && index < Field::kChoiceItemCount) calculator_.Select(index);
+}
+
+bool PageCalculator::AcceptsTyped(const std::string& text) const {
+  return AcceptsTypedText(text, DecimalSeparator());
+}
+
+std::string PageCalculator::Elide(const std::string& text, int max_chars) const {
+  return ElideNumberText(text, static_cast<std::size_t>(std::max(max_chars, 0)),
+                         DecimalSeparator());
+}
+
+std::string PageCalculator::Calculate() {
+  try {
+    calculator_.PressCalculate();
+  } catch (const std::exception& fault) {
+    return fault.what();
+  }
+  return {};
+}
+
+std::string PageCalculator::UnreachedNotice() const {
+  std::string notice;
+  for (const auto& request : calculator_.Unreached()) {
+    if (!notice.empty()) notice += "\n\n";
+    notice += request.Describe(DecimalSeparator());
+  }
+  return notice;
+}
+
+}  // namespace zorvex

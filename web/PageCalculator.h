@@ -1,0 +1,61 @@
+// The calculator as the browser page drives it: the user's actions on fields
+// named as in the window ("EditFClk"), and the texts they leave.
+//
+// Plain C++ over the core; web/Binding.cpp hands it to the page's script.
+// The script holds no number rule of its own: every text it shows comes from
+// here, and every key it lets through was asked of AcceptsTyped.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Calculator.h"
+
+namespace zorvex {
+
+class PageCalculator {
+ public:
+  // `separator`: the decimal separator of the browser's language.
+  explicit PageCalculator(const std::string& separator);
+
+  // The twenty fields in window order, and what kind each is: "integer",
+  // "float", "choice" or "result".
+  static int FieldCount();
+  static std::string FieldName(int index);
+  static std::string FieldKind(int index);
+  // The microsteps choice's item texts, "1" to "64".
+  static int ChoiceItemCount();
+  static std::string ChoiceItem(int index);
+
+  std::string DecimalSeparator() const;
+  std::string Text(const std::string& name) const;
+  int SelectedIndex() const;
+
+  // The user's actions. Names that are not input fields are ignored.
+  void Type(const std::string& name, const std::string& text);
+  void Leave(const std::string& name);
+  // Enter in a float field writes its value back in normal form; an integer
+  // field takes Enter as nothing but a refused key.
+  void Enter(const std::string& name);
+  void StepUp(const std::string& name);
+  void StepDown(const std::string& name);
+  void Select(int index);
+  bool AcceptsTyped(const std::string& text) const;
+  // A number text shortened to at most `max_chars` characters for showing,
+  // keeping its sign, leading digits, separator's place and exponent.
+  std::string Elide(const std::string& text, int max_chars) const;
+
+  // The Calculate run. Returns the fault's message, empty when it completed;
+  // the fields written before a fault keep their texts either way.
+  std::string Calculate();
+  // The requests the last run could not reach, one paragraph each; empty
+  // when it reached them all.
+  std::string UnreachedNotice() const;
+
+ private:
+  std::optional<FieldId> InputField(const std::string& name) const;
+
+  Calculator calculator_;
+};
+
+}  // namespace zorvex

@@ -1,0 +1,473 @@
+// The calculator page: builds the window's controls from its layout table,
+// turns DOM events into the core's actions (type, leave, enter, step, select,
+// calculate) and shows the texts the core returns. No number rule lives
+// here: parsing, number texts, clamping, stepping, the key filter, the change
+// queue and the run are the core's (createZorvexCore, in the same script).
+'use strict';
+
+(function () {
+  // Groups in tab order: Clock Frequency, register values, physical units,
+  // PMul/PDiv, Motor Parameter; the button comes last. Boxes are left, top,
+  // width, height in CSS pixels, relative to the group.
+  // Rows: [label id, caption, label box, field id, field box].
+  const LAYOUT = [
+    {
+      id: 'GrpClockFreq', caption: ' Clock Frequency ', box: [8, 8, 161, 57], rows: [
+        ['LblFClk', 'Hz', [104, 28, 13, 13], 'EditFClk', [16, 24, 81, 22]],
+      ],
+    },
+    {
+      id: 'GrpZorvex', caption: ' Zorvex Register Values ', box: [8, 136, 161, 169], rows: [
+        ['LblZvxPulseDiv', 'Pulse_Div:', [16, 26, 51, 13], 'EditZvxPulseDiv', [96, 24, 57, 22]],
+        ['LblZvxVelocity', 'Velocity:', [16, 50, 40, 13], 'EditZvxVelocity', [96, 48, 57, 22]],
+        ['LblZvxRampDiv', 'Ramp_Div:', [16, 82, 53, 13], 'EditZvxRampDiv', [96, 80, 57, 22]],
+        ['LblZvxAMax', 'AMax:', [16, 106, 30, 13], 'EditZvxAMax', [96, 104, 57, 22]],
+        ['LblZvxMicrosteps', 'Microsteps:', [16, 138, 54, 13], 'CbZvxMicrosteps', [96, 136, 57, 21]],
+      ],
+    },
+    {
+      id: 'GrpPhysUnits', caption: ' Physical Units ', box: [184, 8, 257, 321], rows: [
+        ['LblMicrostepFreq', 'Microstep Freq. [Hz]:', [16, 26, 98, 13], 'EditMicrostepFreq', [144, 24, 105, 22]],
+        ['LblFullstepFreq', 'Full Step Freq. [Hz]:', [16, 50, 93, 13], 'EditFullstepFreq', [144, 48, 105, 22]],
+        ['LblRPS', 'Revolutions per sec.:', [16, 82, 100, 13], 'EditRPS', [144, 80, 105, 22]],
+        ['LblRPM', 'Revolutions per min.:', [16, 106, 99, 13], 'EditRPM', [144, 104, 105, 22]],
+        ['LblTimeToVelocity', 'Time to reach velocity [s]:', [16, 138, 121, 13], 'StaticTimeToVelocity', [144, 136, 104, 17]],
+        ['LblFullstepsToVelocity', 'Full steps to reach vel.:', [16, 162, 109, 13], 'StaticFullstepsToVelocity', [144, 160, 104, 17]],
+        ['LblMicrostepsToVelocity', 'Micro steps to reach vel.:', [16, 186, 119, 13], 'StaticMicrostepsToVelocity', [144, 184, 104, 17]],
+        ['LblMicrostepsHz_s', 'Accel. micro steps [Hz/s]:', [16, 218, 121, 13], 'EditMicrostepHz_s', [144, 216, 105, 22]],
+        // A label, despite its name.
+        ['EditFullstepsHz_s', 'Accel. full steps [Hz/s]:', [16, 242, 109, 13], 'EditFullstepHz_s', [144, 240, 105, 22]],
+        ['LblRPS_s', 'Acceleration [RPS/s]:', [16, 266, 103, 13], 'EditRPS_s', [144, 264, 105, 22]],
+        ['LblRPM_s', 'Acceleration [RPM/s]:', [16, 290, 105, 13], 'EditRPM_s', [144, 288, 105, 22]],
+      ],
+    },
+    {
+      id: 'GrpPMulPDiv', caption: ' PMul/PDiv Values ', box: [8, 312, 161, 73], rows: [
+        ['LblPMul', 'PMul:', [16, 24, 27, 13], 'StaticPMul', [96, 24, 58, 17]],
+        ['LblPDiv', 'PDiv:', [16, 48, 26, 13], 'StaticPDiv', [96, 48, 58, 17]],
+      ],
+    },
+    {
+      id: 'GrpMotor', caption: ' Motor Parameter ', box: [8, 72, 161, 57], rows: [
+        ['LblMotorFullSteps', 'Full Steps / Rev.:', [16, 26, 83, 13], 'EditMotorFullSteps', [104, 24, 49, 22]],
+      ],
+    },
+  ];
+  // Words a screen reader adds to a caption that the window shows only by
+  // its place (the clock field's caption is its unit).
+  const HIDDEN_CAPTIONS = { LblFClk: 'Clock frequency in ' };
+
+  // The button pair repeats while held: first after 400 ms, then every 100 ms.
+  const REPEAT_DELAY_MS = 400;
+  const REPEAT_INTERVAL_MS = 100;
+  // Numbers are drawn at the window's 11 px, narrowed down to this size
+  // where a long text would not fit its field.
+  const FONT_PX = 11;
+  const MIN_FONT_PX = 8;
+
+  function place(element, box) {
+    const [left, top, width, height] = box;
+    Object.assign(element.style, {
+      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px',
+    });
+  }
+
+  function browserDecimalSeparator() {
+    const parts = new Intl.NumberFormat().formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  }
+
+  class CalculatorPage {
+    constructor(core, form) {
+      this.calc = new core.Calculator(browserDecimalSeparator());
+      this.calculatorClass = core.Calculator;
+      this.form = form;
+      this.fields = new Map();  // name -> { kind, element, view (elided form), shown }
+      this.measure = document.createElement('canvas').getContext('2d');
+      this.repeat = null;
+      // The focus changes that are not the user entering or leaving a field.
+      this.keepFocusQuiet = false;
+      this.clickFocus = null;   // the field a mouse press is giving the focus
+      this.resumeFocus = null;  // the field that keeps the focus while the window is away
+      this.build();
+      this.wireCalculate();
+      this.wireDialogs();
+      this.refresh();
+    }
+
+    // --- building the window ------------------------------------------
+
+    build() {
+      for (const group of LAYOUT) {
+        // A framed group: the frame drawn by the style, the caption over it.
+        const box = document.createElement('div');
+        box.id = group.id;
+        box.className = 'group';
+        box.setAttribute('role', 'group');
+        box.setAttribute('aria-labelledby', group.id + 'Caption');
+        place(box, group.box);
+        const caption = document.createElement('span');
+        caption.id = group.id + 'Caption';
+        caption.className = 'group-caption';
+        caption.textContent = group.caption;
+        box.append(caption);
+        for (const row of group.rows) this.buildRow(box, row);
+        this.form.append(box);
+      }
+      this.form.append(this.buildButton());
+    }
+
+    buildRow(parent, [labelId, caption, labelBox, fieldId, fieldBox]) {
+      const kind = this.kindOf(fieldId);
+      const label = document.createElement('label');
+      label.id = labelId;
+      label.htmlFor = fieldId;
+      if (HIDDEN_CAPTIONS[labelId]) {
+        const hidden = document.createElement('span');
+        hidden.className = 'sr-only';
+        hidden.textContent = HIDDEN_CAPTIONS[labelId];
+        label.append(hidden);
+      }
+      label.append(caption);
+      place(label, labelBox);
+
+      let element;
+      if (kind === 'integer' || kind === 'float') {
+        element = this.buildSpinField(parent, fieldId, kind, fieldBox);
+      } else if (kind === 'choice') {
+        element = this.buildChoice(parent, fieldId, fieldBox);
+      } else {
+        element = document.createElement('output');
+        element.id = fieldId;
+        element.setAttribute('aria-live', 'polite');
+        place(element, fieldBox);
+        parent.append(element);
+      }
+      this.fields.set(fieldId, { kind, element, shown: null, view: this.buildView(element) });
+      // A label left of its field comes before it; the clock's unit, right
+      // of its field, after it.
+      const control = element.closest('.spin') || element;
+      if (labelBox[0] > fieldBox[0]) control.after(label); else control.before(label);
+    }
+
+    // Where a number too long for its field is drawn elided; the element
+    // under it keeps the full text for editing, copying and screen readers.
+    buildView(element) {
+      if (element.tagName === 'SELECT') return null;
+      const view = document.createElement('span');
+      view.className = 'elided-view';
+      view.setAttribute('aria-hidden', 'true');
+      view.hidden = true;
+      if (element.tagName === 'OUTPUT') view.style.cssText = element.style.cssText;
+      element.after(view);
+      return view;
+    }
+
+    kindOf(name) {
+      for (let i = 0; i < this.calculatorClass.fieldCount(); ++i) {
+        if (this.calculatorClass.fieldName(i) === name) return this.calculatorClass.fieldKind(i);
+      }
+      throw new Error('no field ' + name);
+    }
+
+    buildSpinField(parent, name, kind, box) {
+      const wrapper = document.createElement('div');
+      wrapper.className = 'spin';
+      place(wrapper, box);
+      const input = document.createElement('input');
+      input.id = name;
+      input.type = 'text';
+      input.className = kind;
+      input.inputMode = 'decimal';
+      input.spellcheck = false;
+      input.autocomplete = 'off';
+      input.dataset.refused = '0';
+      const buttons = document.createElement('span');
+      buttons.className = 'spin-buttons';
+      buttons.setAttribute('aria-hidden', 'true');
+      const up = document.createElement('span');
+      up.className = 'up';
+      const down = document.createElement('span');
+      down.className = 'down';
+      buttons.append(up, down);
+      wrapper.append(input, buttons);
+      parent.append(wrapper);
+
+      this.wireSpinField(input, name);
+      this.wireSpinButton(up, input, name, () => this.calc.stepUp(name));
+      this.wireSpinButton(down, input, name, () => this.calc.stepDown(name));
+      return input;
+    }
+
+    buildChoice(parent, name, box) {
+      const select = document.createElement('select');
+      select.id = name;
+      place(select, box);
+      for (let i = 0; i < this.calculatorClass.choiceItemCount(); ++i) {
+        select.add(new Option(this.calculatorClass.choiceItem(i)));
+      }
+      select.addEventListener('change', () => this.act(() => this.calc.select(select.selectedIndex)));
+      parent.append(select);
+      return select;
+    }
+
+    buildButton() {
+      const button = document.createElement('button');
+      button.id = 'BtnCalculate';
+      button.type = 'button';
+      button.setAttribute('aria-keyshortcuts', 'Alt+C');
+      // The calculator glyph: the one drawing the window and the desktop use.
+      button.innerHTML =
+        '<img src="zorvexcalc.svg" width="16" height="16" alt=""><span><u>C</u>alculate</span>';
+      return button;
+    }
+
+    // --- the user's actions ---------------------------------------------
+
+    // Runs one action of the core and shows what it left in every field.
+    act(action) {
+      action();
+      this.refresh();
+    }
+
+    wireSpinField(input, name) {
+      input.addEventListener('mousedown', (event) => {
+        if (event.button === 0 && document.activeElement !== input) this.clickFocus = input;
+      });
+      input.addEventListener('focus', () => {
+        // Select all when the focus arrives other than by a click; not when
+        // it only comes back from a dialog or from another window.
+        const quiet = this.clickFocus === input || this.resumeFocus === input || this.keepFocusQuiet;
+        this.clickFocus = this.resumeFocus = null;
+        if (!quiet) input.select();
+        this.showNumber(name);
+      });
+      input.addEventListener('blur', () => {
+        // Focus lost with the whole window, or to a dialog, is not leaving.
+        if (this.keepFocusQuiet) return;
+        if (document.activeElement === input) {
+          this.resumeFocus = input;
+          return;
+        }
+        this.act(() => this.calc.leave(name));
+      });
+      input.addEventListener('beforeinput', (event) => {
+        const typed = event.inputType === 'insertText' || event.inputType === 'insertCompositionText';
+        if (typed && event.data !== null && !this.calc.acceptsTyped(event.data)) {
+          event.preventDefault();
+          this.cue(input);
+        }
+      });
+      input.addEventListener('input', () => this.act(() => this.calc.type(name, input.value)));
+      input.addEventListener('keydown', (event) => {
+        if (event.altKey || event.ctrlKey || event.metaKey) return;
+        if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+          event.preventDefault();
+          this.act(() => (event.key === 'ArrowUp' ? this.calc.stepUp(name) : this.calc.stepDown(name)));
+        } else if (event.key === 'Enter') {
+          // Enter writes the value back, then is refused as a character.
+          event.preventDefault();
+          this.act(() => this.calc.enter(name));
+          this.cue(input);
+        }
+      });
+    }
+
+    wireSpinButton(button, input, name, step) {
+      const stop = () => {
+        clearTimeout(this.repeat);
+        this.repeat = null;
+      };
+      button.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0) return;
+        // The field, not the button, takes the focus (as after a click).
+        event.preventDefault();
+        if (document.activeElement !== input) {
+          this.clickFocus = input;
+          input.focus();
+        }
+        stop();
+        this.act(step);
+        const again = (delay) => {
+          this.repeat = setTimeout(() => {
+            this.act(step);
+            again(REPEAT_INTERVAL_MS);
+          }, delay);
+        };
+        again(REPEAT_DELAY_MS);
+        button.setPointerCapture(event.pointerId);
+      });
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+        button.addEventListener(type, stop);
+      }
+    }
+
+    wireCalculate() {
+      const button = document.getElementById('BtnCalculate');
+      // A click takes the focus first (not every browser does), so that the
+      // field being edited is left, and normalised, before the run.
+      button.addEventListener('mousedown', (event) => {
+        if (event.button === 0) button.focus();
+      });
+      button.addEventListener('click', () => this.calculate());
+      // Alt+C presses the button without moving the focus: the field being
+      // edited keeps its text as typed.
+      document.addEventListener('keydown', (event) => {
+        const isC = event.code === 'KeyC' || event.key === 'c' || event.key === 'C';
+        if (!isC || !event.altKey || event.ctrlKey || event.metaKey) return;
+        if (this.faultDialog.open) return;
+        event.preventDefault();
+        this.calculate();
+      }, true);
+    }
+
+    calculate() {
+      const fault = this.calc.calculate();
+      this.refresh();
+      if (fault) this.showFault(fault);
+      this.showUnreached(this.calc.unreachedNotice());
+    }
+
+    // A short visual cue in place of the window's beep.
+    cue(input) {
+      input.dataset.refused = String(Number(input.dataset.refused) + 1);
+      input.classList.remove('refused');
+      void input.offsetWidth;  // restarts the animation
+      input.classList.add('refused');
+    }
+
+    // --- dialogs ---------------------------------------------------------
+
+    wireDialogs() {
+      this.faultDialog = document.getElementById('FaultDialog');
+      this.faultDialog.addEventListener('close', () => {
+        const back = this.focusBeforeFault;
+        this.focusBeforeFault = null;
+        if (back && back.isConnected) this.quietly(() => back.focus());
+      });
+      this.unreached = document.getElementById('UnreachedNotice');
+      document.getElementById('UnreachedOk').addEventListener('click', () => {
+        this.unreached.hidden = true;
+      });
+    }
+
+    // Moves the focus without counting it as leaving or entering a field.
+    quietly(move) {
+      this.keepFocusQuiet = true;
+      try {
+        move();
+      } finally {
+        this.keepFocusQuiet = false;
+      }
+    }
+
+    showFault(message) {
+      document.getElementById('FaultMessage').textContent = message;
+      this.focusBeforeFault = document.activeElement;
+      this.quietly(() => this.faultDialog.showModal());
+    }
+
+    // Not modal and below the window: the user reads it and goes on.
+    showUnreached(notice) {
+      const text = document.getElementById('UnreachedText');
+      if (text.textContent !== notice) text.textContent = notice;
+      this.unreached.hidden = notice === '';
+    }
+
+    // --- showing the core's texts ----------------------------------------
+
+    refresh() {
+      for (const [name, field] of this.fields) {
+        const element = field.element;
+        if (field.kind === 'choice') {
+          const index = this.calc.selectedIndex();
+          if (element.selectedIndex !== index) element.selectedIndex = index;
+          continue;
+        }
+        const text = this.calc.text(name);
+        if (field.kind === 'result') {
+          if (element.value !== text) element.value = text;
+        } else if (element.value !== text) {
+          if (document.activeElement === element) {
+            const at = Math.min(element.selectionStart, text.length);
+            element.value = text;
+            element.setSelectionRange(at, at);
+          } else {
+            element.value = text;
+          }
+        }
+        this.showNumber(name);
+      }
+    }
+
+    // Every number readable in full: the text is narrowed, down to a legible
+    // minimum, until it fits its field; where even that is too wide, the
+    // core's elided form is drawn over the field. A field being edited keeps
+    // the window's size and scrolls. The element always holds the full text,
+    // which is also its tooltip.
+    showNumber(name) {
+      const field = this.fields.get(name);
+      const element = field.element;
+      const text = element.value;
+      const editing = document.activeElement === element;
+      const key = editing + '|' + text;
+      if (field.shown === key) return;
+      field.shown = key;
+      const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
+      element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
+      element.title = text;
+      // Elided forms are rare: touch the view only when one comes or goes.
+      if (fit.elided !== null || !field.view.hidden) {
+        element.classList.toggle('elided', fit.elided !== null);
+        field.view.hidden = fit.elided === null;
+        field.view.textContent = fit.elided || '';
+      }
+    }
+
+    fit(field, text) {
+      // The room and the font are read once: reading them on every update
+      // would lay the page out again for each field.
+      if (field.room === undefined) {
+        const style = getComputedStyle(field.element);
+        const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+        field.room = inner.reduce((room, side) => room - parseFloat(style[side]),
+            field.element.getBoundingClientRect().width);
+        field.family = style.fontFamily;
+      }
+      const room = field.room;
+      const width = (shown, size) => {
+        const font = `${size}px ${field.family}`;
+        if (this.measure.font !== font) this.measure.font = font;
+        return this.measure.measureText(shown).width;
+      };
+      const full = width(text, FONT_PX);
+      if (full <= room) return { size: FONT_PX, elided: null };
+      // Widths scale with the size nearly in proportion: start from the
+      // proportional size and check it, half a pixel at a time.
+      let size = Math.floor((2 * FONT_PX * room) / full) / 2;
+      for (; size >= MIN_FONT_PX; size -= 0.5) {
+        if (width(text, size) <= room) return { size, elided: null };
+      }
+      let chars = [...text].length - 1;
+      while (chars > 1 && width(this.calc.elide(text, chars), MIN_FONT_PX) > room) --chars;
+      return { size: MIN_FONT_PX, elided: this.calc.elide(text, chars) };
+    }
+  }
+
+  function start() {
+    createZorvexCore().then((core) => {
+      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
+      window.zorvexPage = page;
+      document.getElementById('EditFClk').focus();
+      document.documentElement.dataset.ready = 'true';
+      performance.mark('zorvex-ready');
+    });
+  }
+
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', start);
+  } else {
+    start();
+  }
+})();
