@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Zorvex Calculator: `make run` and `make test` do all set-up on Debian 12.
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo

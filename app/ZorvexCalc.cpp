@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: one calculator window, shown until the user closes it.
 // --help and --version answer on the command line and need no display.
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the calculation core: field reads and writes, a whole run, and
 // the extended type's operations.
 #include <benchmark/benchmark.h>

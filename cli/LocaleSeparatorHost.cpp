@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale's decimal separator under Emscripten, whose C library knows no
 // locales: the JavaScript host's Intl data for the locale that LC_ALL,
 // LC_NUMERIC or LANG names, in the order setlocale would look at them.

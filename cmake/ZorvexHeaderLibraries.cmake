@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The header-only libraries from Debian's /usr/include: CLI11, nlohmann-json
 # and fast_float. A native build finds them as usual; a cross build (arm64,
 # WebAssembly) must not put the host's /usr/include on its search path, so

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest and the one way to register a test program with ctest.
 #
 # A native build uses the installed GoogleTest; a cross build compiles it

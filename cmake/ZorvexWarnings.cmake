@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler warnings, set per target so that other projects' code (GoogleTest
 # built from source, generated Qt code in other folders) keeps its own.
 # ZORVEX_WERROR turns every warning into an error (CI builds with it on).

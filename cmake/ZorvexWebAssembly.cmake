@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # WebAssembly with Emscripten (em++; configure through emcmake). C++
 # exceptions are caught (the core reports arithmetic faults by throwing);
 # with ZORVEX_WASM_NODE the programs run under Node with the host's files

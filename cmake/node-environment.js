@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs before main() under Node: the program sees the process's real
 // environment (LC_ALL, LANG ...) instead of Emscripten's fixed default one.
 Module['preRun'] = Module['preRun'] || [];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked extended-precision arithmetic for the conversions.
 //
 // The calculations run in the extended type. A division by zero, an invalid

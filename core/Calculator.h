@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's logic: the change queue, the six change handlers and the
 // Calculate run over the field model.
 //

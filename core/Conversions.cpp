@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's conversions: registers to physical units, the two searches that
 // invert the chip's rate formulas, PMul/PDiv and the ramp figures.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended format in software: each operation forms its exact result, or
 // enough of it plus a sticky bit, in integers and rounds it once.
 #include "Extended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended real of the calculations: the 80-bit extended format (64-bit
 // significand with explicit integer bit, 15-bit exponent), rounded to nearest
 // with ties to even after every operation, the same on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended type on the hardware, where long double is the 80-bit
 // extended format (GCC and Clang on x86-64): every operation is the
 // machine's own, inline. Included by Extended.h only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 18-digit decimal image of an extended value, from its bits with integer
 // arithmetic only: floor(|x| * 10^s) for the s that leaves 18 digits, with
 // what the floor drops classed against one half for the rounding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 64-by-64-bit products and 128-by-64-bit quotients for the extended type's
 // software arithmetic: the compiler's 128-bit integer where it has one, plain
 // 32-bit halves elsewhere.

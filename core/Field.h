@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One field of the calculator: its text is its value.
 //
 // A field is read by parsing its text and written by formatting a number into

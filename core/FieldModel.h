@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's twenty fields, their ranges, initial texts and groups.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What typing may put into a spin field: "+", "-", the digits, the decimal
 // separator and control characters other than carriage return.
 //

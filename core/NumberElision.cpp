@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberElision.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortening a number text to a given number of characters without changing
 // what it says about the number's size.
 //

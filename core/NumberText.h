@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of numbers in fields, and their parses.
 //
 // Both real formats round through an 18-significant-digit decimal image of

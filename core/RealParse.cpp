@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RealParse.h"
 
 #include <fast_float/fast_float.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real-number parse of float fields, in two steps: a scan that checks
 // the text's form and finds its parts, and a correctly rounded conversion of
 // those parts to a double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failed property in a fuzz target: print what broke and abort, which
 // libFuzzer reports as a crash and saves the input for.
 #pragma once

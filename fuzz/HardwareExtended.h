@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended type and the x87 long double of x86-64, bit pattern for bit
 // pattern: the targets compare the core's arithmetic with the hardware's.
 #pragma once

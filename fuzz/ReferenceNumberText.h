@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Independent reference implementations of the number text rules, written
 // differently from the core's: the text forms are anchored regular
 // expressions around the escaped separator, the values come from the C

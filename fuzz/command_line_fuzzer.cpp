@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line companion's argument parsing and run, on any arguments.
 //
 // The input is read as lines (ended by a newline or, as no argument can hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended type against the x87 hardware, bit for bit.
 //
 // The input is read as records of two operands; every operation of the type

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general and fixed number texts, on any double or extended bit pattern.
 //
 // Byte 0 chooses double or extended (bit 0), the separator (bits 1-2) and

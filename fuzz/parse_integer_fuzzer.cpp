@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer parse of the integer fields, on any bytes. Properties:
 //  1. It agrees with an independent reading by the C library's strtoll and
 //     strtoul: decimal within 32 bits, or a "$", "x", "X", "0x", "0X"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real-number parse of the float fields, on any bytes.
 //
 // The first byte picks the decimal separator: "." and "," stand for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for a bounded time on
 # its seed corpus; exits non-zero when any target finds a crash, undefined
 # behaviour, a broken property or a hang.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (clang, every finding fatal) in its own build folder and runs it
 # through ctest; exits non-zero on any failure or sanitizer report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions: a sequence of user actions on a fresh calculator, with the
 // calculator's invariants checked after every action.
 //

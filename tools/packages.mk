@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages each make target needs, in one place. `make run` installs
 # only what building and running the window needs; the test lists come on top.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png: the calculator window after a calculation, on a
 # virtual X display (xvfb-run) with a window manager (openbox), typed into and
 # clicked like a user would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalculatorGlyph.h"
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator glyph: a pocket calculator, a display above a keypad. One
 // scalable drawing (data/icons/org.zorvexcalc.ZorvexCalc.svg, built in as a
 // resource) gives the application icon and the Calculate button's picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's top-level fault handler.
 //
 // An exception that ends an event handler, such as an arithmetic fault of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FaultReportingApplication.h"
 
 #include "FaultReporting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: every event is delivered through the top-level
 // fault handler, so an exception escaping any event handler is shown in the
 // error box instead of ending the program.

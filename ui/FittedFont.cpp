@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FittedFont.h"
 
 #include <QFontDatabase>

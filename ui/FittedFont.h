@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's font: the face the layout was designed with where it is
 // installed, otherwise a close sans-serif face, narrowed just enough that
 // every caption fits the box the layout gives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a number text is drawn in a box narrower than the text at the widget's
 // font: the same font narrowed and made smaller, down to a legible minimum,
 // and only then with mantissa digits elided (the core's elision rule). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FloatSpinEdit.h"
 
 TFloatSpinEdit::TFloatSpinEdit(QWidget* parent)

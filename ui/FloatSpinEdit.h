@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The float spin field: a spin field holding a real number.
 //
 // The value lives in the text: it is read by parsing (MinValue when the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calculated result: a sunken, read-only text of fixed size that only the
 // program writes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The up/down button pair of the spin fields.
 //
 // One small widget split into an upper and a lower half. A click on a half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SpinEdit.h"
 
 TSpinEdit::TSpinEdit(QWidget* parent) : SpinEditBase(nullptr, zorvex::FieldKind::Integer, parent) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer spin edit: a spin field holding a 32-bit integer.
 //
 // Reads parse decimal or hexadecimal text ("$10" is 16), give MinValue when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SpinEditBase.h"
 
 #include <QApplication>

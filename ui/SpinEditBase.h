@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the two spin fields share: a single-line edit showing one calculator
 // field, with an up/down button pair at its right edge.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's system menu, where the platform has one.
 #pragma once
 

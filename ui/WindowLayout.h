@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window's layout as data: the framed groups, and per field a
 // row with its caption label, the control's box and its place in the tab
 // order. The window and the start-up benchmark's bare window both build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: the fields in five framed groups and the Calculate
 // button, bound to one calculator.
 //

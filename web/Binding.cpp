@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hands PageCalculator to the page's script as `Calculator` (embind).
 #include <emscripten/bind.h>
 

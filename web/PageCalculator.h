@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator as the browser page drives it: the user's actions on fields
 // named as in the window ("EditFClk"), and the texts they leave.
 //

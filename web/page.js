@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator page: builds the window's controls from its layout table,
 // turns DOM events into the core's actions (type, leave, enter, step, select,
 // calculate) and shows the texts the core returns. No number rule lives

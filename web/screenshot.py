@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The README's picture of the page: the overview's request (1000 Hz) and an
 acceleration of 1000 Hz/s calculated in headless Chromium at 100 % zoom.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up measurement shared by the calculator and the bare window: once the
 // window is on screen (exposed and painted), prints the wall-clock time, the
 // peak resident memory and the number of widgets, then ends the program.

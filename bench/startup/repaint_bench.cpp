@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time from pressing Calculate to the last field repainted, with results
 // that need their font fitted, and the cost of one fitting on its own.
 // Runs headless unless a platform is given (QT_QPA_PLATFORM).

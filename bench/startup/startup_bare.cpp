@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the calculator's start-up: a bare Qt window of the same
 // size with the same controls (stock group boxes, labels, spin boxes, a
 // combo box and a push button at the same places, from the window's own

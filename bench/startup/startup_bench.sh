@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Start-up of the calculator against a bare Qt window with the same controls:
 # the time from launch until the window is on screen and gone again, and the
 # peak resident memory, on a virtual X display. hyperfine times the runs in

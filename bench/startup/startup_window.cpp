@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's start-up, as the program does it, until the window is on
 // screen.
 #include "FaultReportingApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calculator at its initial state, with shorthand for the user's actions.
 #pragma once
 

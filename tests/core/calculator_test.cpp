@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_fixture.h"
 
 #include "Arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended type rounds like the 80-bit format: exactly 64 significant
 // bits, ties to even, gradual underflow, on every machine.
 #include "Extended.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic faults end a run where they happen; the calculator stays usable.
 #include "calculator_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inputs the fuzz targets found to break an invariant, kept as plain tests.
 #include "calculator_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The float fields' parse: the scan finds the parts, the conversion rounds
 // them correctly however many digits the text has.
 #include <gtest/gtest.h>

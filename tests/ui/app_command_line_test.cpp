@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program answers --help and --version on the command line, without a
 // display, and does not open its window.
 #include <gtest/gtest.h>

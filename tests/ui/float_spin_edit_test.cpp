@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The float spin field: range, stepping, key filter, normal form on Enter and
 // on leaving, and its change notices.
 #include <QMenu>

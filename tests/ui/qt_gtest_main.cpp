@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest entry for widget tests: one QApplication for the whole program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The up/down button pair: clicks, auto-repeat and focus hand-over.
 #include "SpinButton.h"
 #include "spin_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both spin fields share: the key filter, what counts as leaving the
 // field, selection on entering, the context menu and the geometry.
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer spin edit: unclamped and hexadecimal reads, clamped writes,
 // steps of 1, and rewriting on leaving only when out of range.
 #include "FieldModel.h"

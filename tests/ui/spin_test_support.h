@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up for the spin field tests: a shown, active window holding the
 // field under test and a second control to move the focus to.
 #pragma once

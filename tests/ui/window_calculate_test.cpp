@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window driving the calculator through real widgets and events: typing,
 // focus changes, the microsteps choice, mouse clicks and Alt+C on Calculate,
 // the error box and the notice about unreachable requests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level fault handler: what ends an event handler is shown in a modal
 // error box and goes no further.
 #include <stdexcept>

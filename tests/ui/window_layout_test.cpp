@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's properties and layout: every control where the layout puts it,
 // with its caption, the tab order walked with the Tab key, fonts that fit
 // their boxes, accessible names and the button's glyph.

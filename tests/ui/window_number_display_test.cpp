@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a person reads in the window's number fields and results while they
 // are not being edited: the whole text, fitted to the field, or elided
 // keeping its sign, leading digits and exponent; at the scale the test runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up for the calculator window tests: the shown, active window,
 // its controls by layout name, a user's typing and clicks, and a watcher
 // that records and closes message boxes as a user would.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Headless Chromium from Debian for the page's tests and benchmark.
 
 Nothing here downloads a browser: Debian's chromium and chromium-driver are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The calculator page end to end in headless Chromium.
 
 The site's folder comes from ZORVEX_WEB_SITE; the page is opened from disk,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The browser page's figures in headless Chromium: the site's size, the
 time from opening index.html to the page being ready for input, and the
 time a Calculate takes to update every field.
