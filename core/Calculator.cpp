@@ -1,6 +1,6 @@
 #include "Calculator.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace zorvex {
 
@@ -38,52 +38,32 @@ void Calculator::Leave(FieldId id) { fields_[id].Leave(); }
 
 void Calculator::Select(int item_index) { fields_[FieldId::CbZvxMicrosteps].Select(item_index); }
 
-void Calculator::RemoveFromQueue(FieldId id) {
-  const auto it = std::find(change_queue_.begin(), change_queue_.end(), id);
-  if (it != change_queue_.end()) change_queue_.erase(it);
-}
-
-void Calculator::RequeueAfter(std::initializer_list<FieldId> stale, FieldId sender) {
-  for (FieldId id : stale) RemoveFromQueue(id);
+// A change replaces the queued entries of its stale group by the sender.
+void Calculator::Requeue(FieldId sender, FieldGroup stale, DuringRun during_run) {
+  if (calculating_ && during_run == DuringRun::Ignored) return;
+  std::erase_if(change_queue_, [stale](FieldId id) { return GroupOf(id) == stale; });
   change_queue_.push_back(sender);
 }
 
+// What each handler makes stale. Only the registers the acceleration search
+// writes queue during a run, and the same run takes them.
 void Calculator::EditFClkChange(FieldId sender) {
-  if (calculating_) return;
-  RequeueAfter({FieldId::EditFClk}, sender);
+  Requeue(sender, FieldGroup::Clock, DuringRun::Ignored);
 }
-
 void Calculator::EditMotorFullStepsChange(FieldId sender) {
-  if (calculating_) return;
-  RequeueAfter({FieldId::EditMotorFullSteps}, sender);
+  Requeue(sender, FieldGroup::FullSteps, DuringRun::Ignored);
 }
-
 void Calculator::EditPulseDivChange(FieldId sender) {
-  if (calculating_) return;
-  RequeueAfter({FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity, FieldId::EditMicrostepFreq,
-                FieldId::EditFullstepFreq, FieldId::EditRPS, FieldId::EditRPM},
-               sender);
+  Requeue(sender, FieldGroup::Velocity, DuringRun::Ignored);
 }
-
 void Calculator::EditMicrostepFreqChange(FieldId sender) {
-  if (calculating_) return;
-  RequeueAfter({FieldId::EditMicrostepFreq, FieldId::EditFullstepFreq, FieldId::EditRPS,
-                FieldId::EditRPM, FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity},
-               sender);
+  Requeue(sender, FieldGroup::Velocity, DuringRun::Ignored);
 }
-
 void Calculator::EditRPS_sChange(FieldId sender) {
-  if (calculating_) return;
-  RequeueAfter({FieldId::EditMicrostepHz_s, FieldId::EditFullstepHz_s, FieldId::EditRPS_s,
-                FieldId::EditRPM_s, FieldId::EditZvxRampDiv, FieldId::EditZvxAMax},
-               sender);
+  Requeue(sender, FieldGroup::Acceleration, DuringRun::Ignored);
 }
-
-// Acts during a run too: the acceleration search's register writes queue here.
 void Calculator::EditZvxRampDivChange(FieldId sender) {
-  RequeueAfter({FieldId::EditZvxRampDiv, FieldId::EditZvxAMax, FieldId::EditMicrostepHz_s,
-                FieldId::EditFullstepHz_s, FieldId::EditRPS_s, FieldId::EditRPM_s},
-               sender);
+  Requeue(sender, FieldGroup::Acceleration, DuringRun::Queued);
 }
 
 void Calculator::BtnCalculateClick() {

@@ -19,6 +19,9 @@ struct UnreachedRequest {
   FieldId field;            // the field the user typed into
   double requested;         // its value as read
   long double largest;      // the largest value reachable, in that field's unit
+  // The largest value the message quotes: at most 15 significant digits,
+  // rounded down so that typing it into the same field reaches it.
+  double QuotedLargest() const;
   std::string Describe(std::string_view separator = ".") const;
 };
 
@@ -48,6 +51,7 @@ class Calculator {
   // The requests the last run could not reach, in the order it met them.
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
 
+ private:
   // The change handlers, called with the field whose text changed.
   void EditFClkChange(FieldId sender);
   void EditMotorFullStepsChange(FieldId sender);
@@ -65,10 +69,9 @@ class Calculator {
   void UpdateRampFigures();
   void WritePMulPDiv();
 
- private:
+  enum class DuringRun { Ignored, Queued };
   void ConnectHandlers();
-  void RemoveFromQueue(FieldId id);
-  void RequeueAfter(std::initializer_list<FieldId> stale, FieldId sender);
+  void Requeue(FieldId sender, FieldGroup stale, DuringRun during_run);
 
   FieldModel fields_;
   std::deque<FieldId> change_queue_;

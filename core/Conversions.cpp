@@ -206,23 +206,26 @@ void Calculator::UpdateRampFigures() {
   f[F::StaticMicrostepsToVelocity].SetText(FixedNumberText(Mul(microsteps, s), separator));
 }
 
-std::string UnreachedRequest::Describe(std::string_view separator) const {
-  // Quoted rounded down, so that the value quoted can itself be reached. A
-  // value typed into any other field than the microstep one reaches the
-  // search through up to three more 15-digit texts, each of which may round
-  // it up by half a unit of its last digit: the quote keeps clear of that.
+double UnreachedRequest::QuotedLargest() const {
+  // Rounded down, so that the value quoted can itself be reached. A value
+  // typed into any other field than the microstep one reaches the search
+  // through up to three more 15-digit texts, each of which may round it up
+  // by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
   const Real quotable = searched_as_typed ? largest : largest * (1 - 2e-14L);
-  std::string largest_text = GeneralNumberText(quotable, separator);
-  const auto quoted = ParseReal(largest_text, separator);
+  auto quoted = ParseReal(GeneralNumberText(quotable));
   if (quoted && *quoted > quotable && quotable > 0) {
     // Half a unit of the 15th significant digit below: rounds to its floor.
     const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(quotable)) + 1 - 15);
-    largest_text = GeneralNumberText(quotable - half_unit, separator);
+    quoted = ParseReal(GeneralNumberText(quotable - half_unit));
   }
+  return quoted.value_or(0);
+}
+
+std::string UnreachedRequest::Describe(std::string_view separator) const {
   const std::string reach = requested < 0 ? "the registers reach no value below 0"
                                            : "the largest value the registers reach is " +
-                                                 largest_text;
+                                                 GeneralNumberText(QuotedLargest(), separator);
   return std::string("The requested ") + SpecOf(field).label + " of " +
          GeneralNumberText(requested, separator) + " cannot be reached; " + reach +
          ". The registers were left unchanged.";
