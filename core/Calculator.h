@@ -52,13 +52,15 @@ class Calculator {
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
 
  private:
-  // The change handlers, called with the field whose text changed.
-  void EditFClkChange(FieldId sender);
-  void EditMotorFullStepsChange(FieldId sender);
-  void EditPulseDivChange(FieldId sender);
-  void EditMicrostepFreqChange(FieldId sender);
-  void EditRPS_sChange(FieldId sender);
-  void EditZvxRampDivChange(FieldId sender);
+  // A change handler, called with the field whose text changed: it replaces
+  // the queued entries of the group the change makes stale by that field.
+  enum class DuringRun { Ignored, Queued };
+  using Handler = void (Calculator::*)(FieldId sender);
+  template <FieldGroup stale, DuringRun during_run>
+  void Requeue(FieldId sender);
+  // The window's change handlers.
+  static const Handler EditFClkChange, EditMotorFullStepsChange, EditPulseDivChange,
+      EditMicrostepFreqChange, EditRPS_sChange, EditZvxRampDivChange;
 
   void BtnCalculateClick();
 
@@ -69,9 +71,7 @@ class Calculator {
   void UpdateRampFigures();
   void WritePMulPDiv();
 
-  enum class DuringRun { Ignored, Queued };
   void ConnectHandlers();
-  void Requeue(FieldId sender, FieldGroup stale, DuringRun during_run);
 
   FieldModel fields_;
   std::deque<FieldId> change_queue_;
