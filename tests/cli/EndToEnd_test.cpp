@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "case_name.h"
 #include "FieldModel.h"
 
 namespace {
@@ -54,7 +55,7 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 class CliRun : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(CliRun, ShowsTheWindowTextsAndExitStatus) {
+TEST_P(CliRun, TextsAndStatus) {
   const RunCase& c = GetParam();
   CliResult result;
   const Json document = RunJson(c.arguments, result);
@@ -145,8 +146,7 @@ const RunCase kRunCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliRun, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliRun, ::testing::ValuesIn(kRunCases), zorvex::testing::CaseName());
 
 TEST(CliJson, HoldsEveryFieldOfTheWindowInItsOrder) {
   CliResult result;
@@ -269,7 +269,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(CliUsage, OneLineOnStderrNothingOnStdoutStatusTwo) {
+TEST_P(CliUsage, ExitsTwoWithOneLine) {
   const UsageCase& c = GetParam();
   const CliResult result = RunCli(c.arguments);
   EXPECT_EQ(result.status, 2);
@@ -296,8 +296,7 @@ const UsageCase kUsageCases[] = {
     {"DigitAsSeparator", {"--decimal=5"}, "--decimal"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliUsage, ::testing::ValuesIn(kUsageCases), zorvex::testing::CaseName());
 
 // ---- Help and version ------------------------------------------------------
 

@@ -17,6 +17,7 @@
 
 #include "SpinButton.h"
 #include "SpinEditBase.h"
+#include "scoped_default_locale.h"
 
 // One tick of a timer, delivered at once instead of waiting for it.
 inline void FireTimer(QTimer* timer) {
@@ -34,8 +35,6 @@ template <class Edit>
 class SpinFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Typed texts below use "." as the decimal separator.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     window_.resize(300, 120);
     // First in the focus chain, so the shown window focuses it, not the field.
     other_ = new QLineEdit(&window_);
@@ -77,6 +76,8 @@ class SpinFieldTest : public ::testing::Test {
   int Changes() const { return static_cast<int>(changes_->count()); }
   int Beeps() const { return static_cast<int>(beeps_->count()); }
 
+  // Typed texts below use "." as the decimal separator.
+  zorvex::testing::ScopedDefaultLocale english_{QLocale(QLocale::English, QLocale::UnitedStates)};
   QWidget window_;
   Edit* edit_ = nullptr;
   QLineEdit* other_ = nullptr;
