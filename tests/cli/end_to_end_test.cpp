@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "CliProcess.h"
+#include "cli_process.h"
 #include "case_name.h"
 #include "FieldModel.h"
 

@@ -1,4 +1,4 @@
-#include "CliProcess.h"
+#include "cli_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
