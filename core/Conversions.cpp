@@ -224,8 +224,8 @@ double UnreachedRequest::QuotedLargest() const {
 
 std::string UnreachedRequest::Describe(std::string_view separator) const {
   const std::string reach = requested < 0 ? "the registers reach no value below 0"
-                                           : "the largest value the registers reach is " +
-                                                 GeneralNumberText(QuotedLargest(), separator);
+                                          : "the largest value the registers reach is " +
+                                                GeneralNumberText(QuotedLargest(), separator);
   return std::string("The requested ") + SpecOf(field).label + " of " +
          GeneralNumberText(requested, separator) + " cannot be reached; " + reach +
          ". The registers were left unchanged.";

@@ -237,7 +237,8 @@ class Session {
   void CheckCompletedRun(const std::vector<FieldId>& queued) const {
     Check(calc_.ChangeQueue().empty(), "a completed run empties the queue");
     for (FieldId id : InputFields()) {
-      if (calc_.Fields()[id].Kind() == FieldKind::Float) CheckFloatField(id, "float field after a run");
+      if (calc_.Fields()[id].Kind() == FieldKind::Float)
+        CheckFloatField(id, "float field after a run");
     }
     for (FieldId id : {FieldId::StaticTimeToVelocity, FieldId::StaticFullstepsToVelocity,
                        FieldId::StaticMicrostepsToVelocity}) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_process.h"
-#include "case_name.h"
 #include "FieldModel.h"
+#include "case_name.h"
+#include "cli_process.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "calculator_fixture.h"
-
 #include "Arithmetic.h"
+#include "calculator_fixture.h"
 #include "case_name.h"
 #include "expect_fault.h"
 

@@ -1,7 +1,6 @@
 // Arithmetic faults end a run where they happen; the calculator stays usable.
-#include "calculator_fixture.h"
-
 #include "Arithmetic.h"
+#include "calculator_fixture.h"
 #include "case_name.h"
 #include "expect_fault.h"
 
@@ -21,16 +20,19 @@ class FaultTable : public CalculatorTest, public ::testing::WithParamInterface<F
 const FaultCase kFaultCases[] = {
     // The ramp figures divide 0 Hz by 0 Hz/s.
     {"ClockZero", {{F::EditFClk, "0"}}, FaultKind::InvalidOperation},
-    {"ClockZeroAndAVelocity", {{F::EditFClk, "0"}, {F::EditMicrostepFreq, "1000"}},
+    {"ClockZeroAndAVelocity",
+     {{F::EditFClk, "0"}, {F::EditMicrostepFreq, "1000"}},
      FaultKind::DivisionByZero},
-    {"ClockZeroAndAnAcceleration", {{F::EditFClk, "0"}, {F::EditMicrostepHz_s, "5"}},
+    {"ClockZeroAndAnAcceleration",
+     {{F::EditFClk, "0"}, {F::EditMicrostepHz_s, "5"}},
      FaultKind::DivisionByZero},
     // The full-step frequency 0 is divided by 0 full steps.
     {"FullStepsZero", {{F::EditMotorFullSteps, "0"}}, FaultKind::InvalidOperation},
     {"FullStepsZeroAndAVelocity",
      {{F::EditZvxVelocity, "100"}, {F::EditMotorFullSteps, "0"}},
      FaultKind::DivisionByZero},
-    {"AMaxZeroAndAVelocity", {{F::EditZvxVelocity, "100"}, {F::EditZvxAMax, "0"}},
+    {"AMaxZeroAndAVelocity",
+     {{F::EditZvxVelocity, "100"}, {F::EditZvxAMax, "0"}},
      FaultKind::DivisionByZero},
     // The search's register value for a huge request is beyond the double range.
     {"HugeMicrostepRequest", {{F::EditMicrostepFreq, "1.7e308"}}, FaultKind::Overflow},

@@ -1,7 +1,7 @@
 // Inputs the fuzz targets found to break an invariant, kept as plain tests.
+#include "NumberText.h"
 #include "calculator_fixture.h"
 #include "case_name.h"
-#include "NumberText.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;

@@ -240,7 +240,8 @@ TEST_F(FloatSpinEditTest, ValueReadIsNotClamped) {
 }
 
 TEST(FloatSpinEditSeparatorTest, OwnFieldUsesTheLocaleSeparator) {
-  const zorvex::testing::ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+  const zorvex::testing::ScopedDefaultLocale english(
+      QLocale(QLocale::English, QLocale::UnitedStates));
   const auto edit = [] {
     const zorvex::testing::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     return std::make_unique<TFloatSpinEdit>();
@@ -252,7 +253,8 @@ TEST(FloatSpinEditSeparatorTest, OwnFieldUsesTheLocaleSeparator) {
 }
 
 TEST(FloatSpinEditBindingTest, ShowsAModelFieldAndWritesTypingIntoIt) {
-  const zorvex::testing::ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+  const zorvex::testing::ScopedDefaultLocale english(
+      QLocale(QLocale::English, QLocale::UnitedStates));
   zorvex::FieldModel model;
   model.SetDecimalSeparator(",");
   zorvex::Field& rpm = model[zorvex::FieldId::EditRPM];
