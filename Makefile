@@ -8,7 +8,7 @@ include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-run configure build test run bench fuzz sanitize clean
+.PHONY: deps deps-run configure build test run bench fuzz sanitize format format-check tidy clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -29,13 +29,13 @@ deps: deps-run
 	$(call install-packages,$(TEST_PACKAGES) $(FUZZ_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES) $(PACKAGE_PACKAGES) $(LINT_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
 	./$(BUILD)/app/ZorvexCalc
@@ -50,6 +50,22 @@ fuzz: deps
 # The whole test suite under the address and undefined-behaviour sanitizers (build-asan).
 sanitize: deps
 	JOBS=$(JOBS) fuzz/sanitize.sh
+
+# The C++ sources of the project, for the formatting and lint targets.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+# Formats every C++ file with the repository's .clang-format.
+format:
+	clang-format -i $(CXX_SOURCES)
+
+# Fails when a C++ file differs from what clang-format makes of it.
+format-check:
+	clang-format --dry-run -Werror $(CXX_SOURCES)
+
+# The .clang-tidy checks over the window, the command line and the core, with
+# the build's compile commands; fails on any finding.
+tidy: configure
+	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/(core|cli|ui)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD) build-*

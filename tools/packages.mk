@@ -22,4 +22,4 @@ WEB_PACKAGES =
 PACKAGE_PACKAGES =
 
 # Tools that keep the code in shape.
-LINT_PACKAGES =
+LINT_PACKAGES = clang-format clang-tidy
