@@ -3,12 +3,18 @@ BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# Extra options for every CMake configure (CI adds -DZORVEX_WERROR=ON).
+CMAKE_OPTIONS ?=
 
 include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# The compiler cache, when installed; worktrees of one clone share it.
+LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
-.PHONY: deps deps-run configure build test run bench fuzz sanitize format format-check tidy clean
+.PHONY: deps deps-run configure configure-run build test run bench fuzz sanitize \
+        test-arm64 test-wasm cli-harness format format-check tidy clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -28,8 +34,12 @@ deps-run:
 deps: deps-run
 	$(call install-packages,$(TEST_PACKAGES) $(FUZZ_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES) $(PACKAGE_PACKAGES) $(LINT_PACKAGES))
 
+# The window and the command line only: no GoogleTest, no benchmark library.
+configure-run: deps-run
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=OFF -DZORVEX_BUILD_BENCH=OFF
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -37,10 +47,13 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: configure-run
+	cmake --build $(BUILD) -j $(JOBS) --target ZorvexCalc
 	./$(BUILD)/app/ZorvexCalc
 
-bench: build
+bench: deps
+	$(CONFIGURE) -S . -B $(BUILD) -DZORVEX_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target zorvex_bench
 	./$(BUILD)/bench/zorvex_bench
 
 # The fuzz targets (clang, in build-fuzz), FUZZ_SECONDS each; fails on a finding.
@@ -50,6 +63,26 @@ fuzz: deps
 # The whole test suite under the address and undefined-behaviour sanitizers (build-asan).
 sanitize: deps
 	JOBS=$(JOBS) fuzz/sanitize.sh
+
+# The command line's end-to-end tests as a native program; the cross builds
+# run it on their own zorvexcalc-cli (through ZORVEX_CLI).
+CLI_HARNESS = $(CURDIR)/$(BUILD)/tests/cli/zorvex_cli_end_to_end_tests
+cli-harness: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zorvex_cli_end_to_end_tests
+
+# Core, CLI and their tests cross-built for arm64, run under qemu-user.
+test-arm64: cli-harness
+	$(CONFIGURE) -S . -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake \
+	  -DZORVEX_BUILD_UI=OFF -DZORVEX_HOST_CLI_TESTS=$(CLI_HARNESS)
+	cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+
+# Core, CLI and their tests built with Emscripten, run under Node.
+test-wasm: cli-harness
+	emcmake $(CONFIGURE) -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) \
+	  -DZORVEX_BUILD_UI=OFF -DZORVEX_HOST_CLI_TESTS=$(CLI_HARNESS)
+	cmake --build build-wasm -j $(JOBS)
+	cd build-wasm && ctest --output-on-failure -j $(JOBS)
 
 # The C++ sources of the project, for the formatting and lint targets.
 CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "RealParse.h"  // ParseReal, the float fields' parse
+
 namespace zorvex {
 
 // Decimal digits without leading zeros, "-" for negatives.
@@ -23,12 +25,6 @@ std::string GeneralNumberText(long double x, std::string_view separator = ".", i
 // written with exactly 6 decimals; beyond 12 integer digits the general text
 // with 12 significant digits.
 std::string FixedNumberText(long double x, std::string_view separator = ".");
-
-// Blanks, sign, digits with one separator, an optional exponent; the result
-// is correctly rounded to double. Empty when the text is not such a number
-// or lies beyond the double range; a value too small for a double gives
-// zero or a denormal.
-std::optional<double> ParseReal(std::string_view text, std::string_view separator = ".");
 
 // Leading blanks, then a signed decimal or a "$", "x", "X", "0x", "0X"
 // hexadecimal of at most 8 significant digits read as the 32-bit pattern;

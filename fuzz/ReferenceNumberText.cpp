@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
 
 namespace zorvex::fuzz {
 
@@ -15,27 +18,54 @@ bool AllDigits(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string_view DigitRun(std::string_view text, std::size_t from) {
-  std::size_t end = from;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  return text.substr(from, end - from);
-}
-
 std::string_view WithoutLeadingZeros(std::string_view s) {
   const auto first = s.find_first_not_of('0');
   return first == std::string_view::npos ? std::string_view{} : s.substr(first);
 }
 
-// The exponent digits are read until their value reaches 500; a digit left
-// over spoils the text. Without leading zeros that means: up to three
-// digits, or four whose first three are below 500.
-std::optional<long> ExponentValue(std::string_view digits) {
-  const std::string_view significant = WithoutLeadingZeros(digits);
-  if (significant.size() > 4) return std::nullopt;
-  if (significant.size() == 4 && std::stol(std::string(significant.substr(0, 3))) >= 500) {
-    return std::nullopt;
+// Every byte of the separator as a \xHH escape, so that any separator is
+// matched literally; no separator matches nothing.
+std::string Escaped(std::string_view separator) {
+  if (separator.empty()) return "(?!)";
+  std::string escaped;
+  char hex[8];
+  for (unsigned char c : separator) {
+    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+    escaped += hex;
   }
-  return significant.empty() ? 0 : std::stol(std::string(significant));
+  return escaped;
+}
+
+// The anchored forms, built around one escaped separator S.
+struct SeparatorPatterns {
+  // Blanks, sign, digits, S and digits, exponent whose digits without
+  // leading zeros are at most three, or four of which the first three are
+  // below 500 (the parse reads exponent digits until their value reaches
+  // 500), blanks.
+  std::regex real;
+  std::regex general_small;       // -0S000ddd
+  std::regex general_large;       // -ddd or -dddSddd
+  std::regex general_scientific;  // -dSdddE-dd
+  std::regex fixed;               // -dddSdddddd
+
+  explicit SeparatorPatterns(const std::string& s)
+      : real("^ *([+-]?)([0-9]*)(?:(" + s +
+             ")([0-9]*))?(?:[eE]([+-]?)0*([1-9][0-9]{0,2}|[1-4][0-9]{3})?)? *$"),
+        general_small("^-?0" + s + "0{0,3}([1-9](?:[0-9]*[1-9])?)$"),
+        general_large("^-?([1-9][0-9]*)(?:" + s + "([0-9]*[1-9]))?$"),
+        general_scientific("^-?[1-9](?:" + s + "([0-9]*[1-9]))?E(-)?([1-9][0-9]*)$"),
+        fixed("^(-)?(0|[1-9][0-9]{0,11})" + s + "([0-9]{6})$") {}
+};
+
+// Compiled once per separator; the fuzz targets use only a few at a time.
+const SeparatorPatterns& Patterns(std::string_view separator) {
+  static std::map<std::string, std::unique_ptr<SeparatorPatterns>, std::less<>> cache;
+  if (cache.size() > 256) cache.clear();
+  auto it = cache.find(separator);
+  if (it == cache.end()) {
+    it = cache.emplace(separator, std::make_unique<SeparatorPatterns>(Escaped(separator))).first;
+  }
+  return *it->second;
 }
 
 // The exact value rounded to 18 significant digits by the C library:
@@ -52,7 +82,8 @@ std::pair<std::string, int> EighteenDigitImage(long double magnitude) {
 // digit dropped is 5 or more; an overflowing carry moves the exponent.
 std::pair<std::string, int> RoundHalfUp(std::string digits, int exponent, int keep) {
   if (keep < 0) return {"", exponent};
-  const bool up = keep < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5';
+  const bool up =
+      keep < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5';
   digits.resize(std::min(digits.size(), static_cast<std::size_t>(keep)));
   if (up) {
     std::string bumped = "0" + digits;  // room for the carry
@@ -82,45 +113,32 @@ std::string NonFinite(long double x) {
 }  // namespace
 
 std::optional<Decimal> ReadRealForm(std::string_view text, std::string_view separator) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  Decimal result;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) result.negative = text[i++] == '-';
-  const std::string_view integer_part = DigitRun(text, i);
-  i += integer_part.size();
-  std::string_view fraction_part;
-  bool separator_seen = false;
-  if (!separator.empty() && text.substr(i, separator.size()) == separator) {
-    separator_seen = true;
-    fraction_part = DigitRun(text, i + separator.size());
-    i += separator.size() + fraction_part.size();
-  }
-  if (integer_part.empty() && fraction_part.empty() && !separator_seen) return std::nullopt;
-  long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool negative_exponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
-    const std::string_view digits = DigitRun(text, i);
-    i += digits.size();
-    const auto value = ExponentValue(digits);
-    if (!value) return std::nullopt;
-    exponent = negative_exponent ? -*value : *value;
-  }
-  if (text.substr(i).find_first_not_of(' ') != std::string_view::npos) return std::nullopt;
+  std::match_results<std::string_view::const_iterator> m;
+  if (!std::regex_match(text.begin(), text.end(), m, Patterns(separator).real)) return std::nullopt;
+  const std::string integer = m[2].str();
+  const bool has_separator = m[3].matched;
+  if (integer.empty() && !has_separator) return std::nullopt;
 
-  const std::string all = std::string(integer_part) + std::string(fraction_part);
-  const auto first = all.find_first_not_of('0');
-  if (first == std::string::npos) return result;  // zero, keeping its sign
-  result.digits = all.substr(first);
-  result.digits.erase(result.digits.find_last_not_of('0') + 1);
-  result.exponent = static_cast<long>(integer_part.size()) - static_cast<long>(first) + exponent;
+  Decimal result;
+  result.negative = m[1].str() == "-";
+  const long exponent = m[6].matched ? std::stol(m[6].str()) : 0;
+  // The number is 0.<integer><fraction> times 10^(integer length + exponent);
+  // leading zeros move the point, trailing ones do not count.
+  std::string digits = integer + m[4].str();
+  const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
+  digits.erase(0, leading);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  if (digits.empty()) return result;  // zero, keeping its sign
+  result.digits = digits;
+  result.exponent = static_cast<long>(integer.size()) - static_cast<long>(leading) +
+                    (m[5].str() == "-" ? -exponent : exponent);
   return result;
 }
 
 std::optional<double> ReferenceToDouble(const Decimal& decimal) {
   std::string text = decimal.negative ? "-" : "";
-  text += decimal.digits.empty() ? "0" : "0." + decimal.digits + "e" + std::to_string(decimal.exponent);
+  text +=
+      decimal.digits.empty() ? "0" : "0." + decimal.digits + "e" + std::to_string(decimal.exponent);
   const double value = std::strtod(text.c_str(), nullptr);
   if (std::isinf(value)) return std::nullopt;
   return value;
@@ -171,61 +189,37 @@ std::string ReferenceFixedText(long double x, std::string_view separator) {
 
 bool HasGeneralForm(std::string_view text, std::string_view separator, int digits) {
   if (text == "0") return true;
-  if (text.starts_with('-')) text.remove_prefix(1);
-  const auto e_at = text.find('E');
-  if (e_at != std::string_view::npos) {
-    std::string_view mantissa = text.substr(0, e_at);
-    std::string_view exponent = text.substr(e_at + 1);
-    if (exponent.starts_with('-')) exponent.remove_prefix(1);
-    if (exponent.empty() || !AllDigits(exponent) || exponent.front() == '0') return false;
-    const long e = std::stol(std::string(text.substr(e_at + 1))) + 1;
-    if (e >= -3 && e <= digits) return false;  // belongs in fixed notation
-    if (mantissa.empty() || mantissa.front() < '1' || mantissa.front() > '9') return false;
-    mantissa.remove_prefix(1);
-    if (mantissa.empty()) return true;
-    if (!mantissa.starts_with(separator)) return false;
-    mantissa.remove_prefix(separator.size());
-    return !mantissa.empty() && AllDigits(mantissa) && mantissa.back() != '0' &&
-           static_cast<int>(mantissa.size()) + 1 <= digits;
+  const SeparatorPatterns& patterns = Patterns(separator);
+  std::match_results<std::string_view::const_iterator> m;
+  if (std::regex_match(text.begin(), text.end(), m, patterns.general_small)) {
+    return m.length(1) <= digits;  // 0.000ddd: the digits after the zeros
   }
-  const auto sep_at = separator.empty() ? std::string_view::npos : text.find(separator);
-  const std::string_view integer = text.substr(0, sep_at);
-  const std::string_view fraction =
-      sep_at == std::string_view::npos ? std::string_view{} : text.substr(sep_at + separator.size());
-  if (integer.empty() || !AllDigits(integer) || !AllDigits(fraction)) return false;
-  if (sep_at != std::string_view::npos && (fraction.empty() || fraction.back() == '0')) return false;
-  if (integer == "0") {
-    const auto zeros = fraction.find_first_not_of('0');
-    if (zeros == std::string_view::npos || zeros > 3) return false;  // E below -3
-    return static_cast<int>(fraction.size() - zeros) <= digits;
+  if (std::regex_match(text.begin(), text.end(), m, patterns.general_large)) {
+    return m.length(1) <= digits && m.length(1) + m.length(2) <= digits;
   }
-  if (integer.front() == '0' || static_cast<int>(integer.size()) > digits) return false;
-  std::string all = std::string(integer) + std::string(fraction);
-  all.erase(all.find_last_not_of('0') + 1);
-  return static_cast<int>(all.size()) <= digits;
+  if (std::regex_match(text.begin(), text.end(), m, patterns.general_scientific)) {
+    // Scientific only where fixed notation does not apply: 10^-5 and below,
+    // 10^digits and above.
+    const long exponent = std::stol(m[3].str());
+    const bool outside_fixed = m[2].matched ? exponent >= 5 : exponent >= digits;
+    return outside_fixed && 1 + m.length(1) <= digits;
+  }
+  return false;
 }
 
 bool HasFixedForm(std::string_view text, std::string_view separator) {
   if (text.find('E') != std::string_view::npos) {
-    std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
-    const auto exponent = std::stol(std::string(magnitude.substr(magnitude.find('E') + 1)));
-    return exponent >= 12 && HasGeneralForm(text, separator, 12);
+    // Beyond 12 integer digits: the general text with 12 digits, which is
+    // then always scientific with an exponent of at least 12.
+    return text.find("E-") == std::string_view::npos && HasGeneralForm(text, separator, 12);
   }
-  const bool negative = text.starts_with('-');
-  if (negative) text.remove_prefix(1);
-  const auto sep_at = text.find(separator);
-  if (separator.empty() || sep_at == std::string_view::npos) return false;
-  const std::string_view integer = text.substr(0, sep_at);
-  const std::string_view fraction = text.substr(sep_at + separator.size());
-  if (integer.empty() || !AllDigits(integer) || fraction.size() != 6 || !AllDigits(fraction)) {
-    return false;
-  }
-  if (integer.size() > 1 && integer.front() == '0') return false;
-  if (integer.size() > 12) return false;
-  const std::string all = std::string(WithoutLeadingZeros(std::string(integer) + std::string(fraction)));
-  if (negative && all.empty()) return false;  // no "-0.000000"
-  const auto last = all.find_last_not_of('0');
-  return all.empty() || last + 1 <= 12;
+  std::match_results<std::string_view::const_iterator> m;
+  if (!std::regex_match(text.begin(), text.end(), m, Patterns(separator).fixed)) return false;
+  std::string significant = m[2].str() + m[3].str();
+  significant.erase(0, std::min(significant.find_first_not_of('0'), significant.size()));
+  if (significant.empty()) return !m[1].matched;  // zero has no sign
+  significant.erase(significant.find_last_not_of('0') + 1);
+  return significant.size() <= 12;
 }
 
 std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
@@ -242,15 +236,18 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
     is_hex = false;
   }
   if (is_hex) {
-    const bool all_hex = std::all_of(hex.begin(), hex.end(),
-                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    const bool all_hex = std::all_of(hex.begin(), hex.end(), [](char c) {
+      return std::isxdigit(static_cast<unsigned char>(c));
+    });
     if (hex.empty() || !all_hex || WithoutLeadingZeros(hex).size() > 8) return std::nullopt;
-    const auto pattern = static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
+    const auto pattern =
+        static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
     return static_cast<std::int32_t>(pattern);
   }
   std::string_view digits = text;
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-  if (digits.empty() || !AllDigits(digits) || WithoutLeadingZeros(digits).size() > 10) return std::nullopt;
+  if (digits.empty() || !AllDigits(digits) || WithoutLeadingZeros(digits).size() > 10)
+    return std::nullopt;
   const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<std::int32_t>(value);

@@ -1,6 +1,9 @@
 // Independent reference implementations of the number text rules, written
-// differently from the core's (C library conversions, whole-string checks),
-// so that the fuzz targets can compare the two on any input.
+// differently from the core's: the text forms are anchored regular
+// expressions around the escaped separator, the values come from the C
+// library's conversions, so that the fuzz targets can compare the two on
+// any input. std::regex recurses once per character: texts of up to a few
+// thousand characters only.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +22,8 @@ struct Decimal {
   bool operator==(const Decimal&) const = default;
 };
 
-// The decimal a real-number text stands for, if the text has the form a
-// float field accepts (regardless of whether the value fits a double).
+// The decimal a real-number text stands for, if the whole text matches the
+// form a float field accepts (regardless of whether the value fits a double).
 std::optional<Decimal> ReadRealForm(std::string_view text, std::string_view separator);
 
 // The decimal correctly rounded to double by the C library; empty beyond
@@ -32,7 +35,7 @@ std::optional<double> ReferenceToDouble(const Decimal& decimal);
 std::string ReferenceGeneralText(long double x, std::string_view separator, int digits);
 std::string ReferenceFixedText(long double x, std::string_view separator);
 
-// Structural checks of the written forms: sign, digits, separator,
+// Whether a text matches the written forms: sign, digits, separator,
 // exponent, digit count and the choice of notation.
 bool HasGeneralForm(std::string_view text, std::string_view separator, int digits);
 bool HasFixedForm(std::string_view text, std::string_view separator);

@@ -24,7 +24,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 cd "$root"
-cmake --preset fuzz >/dev/null
+# shellcheck disable=SC2086 # CMAKE_OPTIONS holds separate options
+cmake --preset fuzz ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 
 # Options per target: inputs longer than a field text or a command line

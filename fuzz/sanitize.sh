@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
-cmake --preset asan >/dev/null
+# shellcheck disable=SC2086 # CMAKE_OPTIONS holds separate options
+cmake --preset asan ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"

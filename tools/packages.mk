@@ -3,7 +3,7 @@
 
 # Building the window, the command line and starting the calculator.
 RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev libgl-dev libcli11-dev \
-               nlohmann-json3-dev fonts-liberation2
+               nlohmann-json3-dev libfast-float-dev fonts-liberation2
 
 # The test suite, the screenshots and the benchmarks.
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
@@ -13,7 +13,7 @@ TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 # Cross builds for other machines (arm64 under qemu, WebAssembly under Node).
-CROSS_PACKAGES =
+CROSS_PACKAGES = g++-aarch64-linux-gnu qemu-user-static emscripten nodejs
 
 # The browser edition and its tests in a real browser.
 WEB_PACKAGES =

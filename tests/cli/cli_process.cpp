@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -52,11 +54,22 @@ void Drain(int out_fd, int err_fd, CliResult& result) {
   }
 }
 
+// The command that starts the program: ZORVEX_CLI when set (a prefix such as
+// "node /path/zorvexcalc-cli.js", split at blanks), else the one built here.
+std::vector<std::string> CliCommand() {
+  const char* prefix = std::getenv("ZORVEX_CLI");
+  if (prefix == nullptr || *prefix == '\0') return {ZORVEX_CLI_PATH};
+  std::vector<std::string> words;
+  std::istringstream stream(prefix);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment) {
-  std::vector<std::string> argv_strings{ZORVEX_CLI_PATH};
+  std::vector<std::string> argv_strings = CliCommand();
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> env_strings = environment;
   std::vector<char*> argv = NullTerminated(argv_strings);
@@ -73,7 +86,8 @@ CliResult RunCli(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addclose(&actions, err.read_end);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  // posix_spawnp: a prefix may name its program without a path ("node").
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out.write_end);
   close(err.write_end);

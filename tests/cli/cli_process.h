@@ -1,4 +1,6 @@
-// Runs the zorvexcalc-cli binary and collects what it printed.
+// Runs the zorvexcalc-cli binary and collects what it printed. The
+// environment variable ZORVEX_CLI, when set, is the command that starts it
+// (for a cross-built program: its emulator and path).
 #pragma once
 
 #include <string>
