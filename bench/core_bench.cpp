@@ -1,7 +1,9 @@
-// Speed of the calculation core: field reads and writes, and a whole run.
+// Speed of the calculation core: field reads and writes, a whole run, and
+// the extended type's operations.
 #include <benchmark/benchmark.h>
 
 #include "Calculator.h"
+#include "Extended.h"
 
 using namespace zorvex;
 
@@ -42,3 +44,48 @@ static void BM_CalculateRunWithBothSearches(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculateRunWithBothSearches)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The extended type's operations, on operands of the run's magnitudes.
+// Each step depends on the last, so the figures are latencies.
+static void BM_ExtendedAdd(benchmark::State& state) {
+  Extended x = 1000.40435791015625, step = 0.0625;
+  for (auto _ : state) {
+    x = x + step;
+    step = -step;
+  }
+  benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_ExtendedAdd);
+
+static void BM_ExtendedMultiply(benchmark::State& state) {
+  Extended x = 1000.40435791015625, factor = 1.0000001;
+  for (auto _ : state) x = x * factor;
+  benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_ExtendedMultiply);
+
+static void BM_ExtendedDivide(benchmark::State& state) {
+  Extended x = 1000.40435791015625, divisor = 1.0000001;
+  for (auto _ : state) x = x / divisor;
+  benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_ExtendedDivide);
+
+static void BM_ExtendedToDouble(benchmark::State& state) {
+  Extended x = Extended(1000.40435791015625) / 3;
+  for (auto _ : state) benchmark::DoNotOptimize(static_cast<double>(x));
+}
+BENCHMARK(BM_ExtendedToDouble);
+
+static void BM_ExtendedDecimalImage(benchmark::State& state) {
+  Extended x = Extended(1000.40435791015625) / 3;
+  for (auto _ : state) benchmark::DoNotOptimize(x.Image());
+}
+BENCHMARK(BM_ExtendedDecimalImage);
+
+// Magnitudes beyond 1e18 and below 1e-10 take the big-integer path.
+static void BM_ExtendedDecimalImageOfATinyValue(benchmark::State& state) {
+  Extended x = Extended(1e-300) / 3;
+  for (auto _ : state) benchmark::DoNotOptimize(x.Image());
+}
+BENCHMARK(BM_ExtendedDecimalImageOfATinyValue);

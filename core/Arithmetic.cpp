@@ -1,8 +1,6 @@
 #include "Arithmetic.h"
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace zorvex {
 
@@ -26,37 +24,37 @@ namespace {
 // Every operand is finite (reads give doubles, results are checked), so a
 // NaN result can only come from an invalid operation and an infinite one
 // from an overflow.
-long double Checked(long double result) {
-  if (std::isnan(result)) throw ArithmeticFault(FaultKind::InvalidOperation);
-  if (std::isinf(result)) throw ArithmeticFault(FaultKind::Overflow);
+Extended Checked(Extended result) {
+  if (result.IsNaN()) throw ArithmeticFault(FaultKind::InvalidOperation);
+  if (result.IsInf()) throw ArithmeticFault(FaultKind::Overflow);
   return result;
 }
 
-void CheckOperand(long double x) {
-  if (std::isnan(x)) throw ArithmeticFault(FaultKind::InvalidOperation);
+void CheckOperand(Extended x) {
+  if (x.IsNaN()) throw ArithmeticFault(FaultKind::InvalidOperation);
 }
 
 }  // namespace
 
-long double Add(long double a, long double b) {
+Extended Add(Extended a, Extended b) {
   CheckOperand(a);
   CheckOperand(b);
   return Checked(a + b);
 }
 
-long double Sub(long double a, long double b) {
+Extended Sub(Extended a, Extended b) {
   CheckOperand(a);
   CheckOperand(b);
   return Checked(a - b);
 }
 
-long double Mul(long double a, long double b) {
+Extended Mul(Extended a, Extended b) {
   CheckOperand(a);
   CheckOperand(b);
   return Checked(a * b);
 }
 
-long double Div(long double a, long double b) {
+Extended Div(Extended a, Extended b) {
   CheckOperand(a);
   CheckOperand(b);
   if (b == 0) {
@@ -65,30 +63,24 @@ long double Div(long double a, long double b) {
   return Checked(a / b);
 }
 
-double ToDouble(long double x) {
+double ToDouble(Extended x) {
   CheckOperand(x);
   const double d = static_cast<double>(x);
   if (std::isinf(d)) throw ArithmeticFault(FaultKind::Overflow);
   return d;
 }
 
-long double RoundHalfEven(long double x) {
-  // nearbyint follows the current rounding mode, which is round-to-nearest-even
-  // throughout this program.
-  return std::nearbyintl(x);
-}
+Extended RoundHalfEven(Extended x) { return x.RoundHalfEven(); }
 
 std::int32_t PowerOfTwo(std::int64_t n) {
   const auto shift = static_cast<std::uint32_t>(static_cast<std::uint64_t>(n) & 31u);
   return static_cast<std::int32_t>(std::uint32_t{1} << shift);
 }
 
-long double RealPowerOfTwo(std::int64_t e) {
-  constexpr std::int64_t kMaxExponent = LDBL_MAX_EXP - 1;                   // 16383
-  constexpr std::int64_t kMinExponent = LDBL_MIN_EXP - LDBL_MANT_DIG - 1;  // below the smallest denormal
-  if (e > kMaxExponent) throw ArithmeticFault(FaultKind::Overflow);
-  if (e <= kMinExponent) return 0.0L;
-  return std::ldexp(1.0L, static_cast<int>(e));
+Extended RealPowerOfTwo(std::int64_t e) {
+  const Extended power = Extended::PowerOfTwo(e);
+  if (power.IsInf()) throw ArithmeticFault(FaultKind::Overflow);
+  return power;
 }
 
 }  // namespace zorvex

@@ -18,7 +18,7 @@ namespace zorvex {
 struct UnreachedRequest {
   FieldId field;            // the field the user typed into
   double requested;         // its value as read
-  long double largest;      // the largest value reachable, in that field's unit
+  Extended largest;         // the largest value reachable, in that field's unit
   // The largest value the message quotes: at most 15 significant digits,
   // rounded down so that typing it into the same field reaches it.
   double QuotedLargest() const;

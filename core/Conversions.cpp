@@ -3,8 +3,6 @@
 //
 // Every step reads its inputs from the fields' texts and writes its results
 // into fields, so each intermediate value passes through its text form.
-#include <cmath>
-
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
@@ -14,7 +12,7 @@ namespace zorvex {
 namespace {
 
 using F = FieldId;
-using Real = long double;
+using Real = Extended;
 
 // The error a candidate must beat. A request so far below zero that every
 // error exceeds it (-1e300 typed and not left) finds no register setting.
@@ -30,6 +28,16 @@ Real VelocityDivider(std::int64_t pulse_div) {
 // k * 2048 * 32 * 32 with k = 2^(pulse_div + ramp_div).
 Real AccelerationDivider(std::int64_t divider_sum) {
   return Mul(Mul(Mul(PowerOfTwo(divider_sum), 2048), 32), 32);
+}
+
+// 0.95 to the extended precision: the quotient is correctly rounded.
+Real NinetyFivePercent() { return Real(95) / Real(100); }
+
+// 10^n, exact up to 10^27 and correctly rounded down to 10^-27.
+Real PowerOfTen(int n) {
+  Real power = 1;
+  for (int i = 0; i < (n < 0 ? -n : n); ++i) power *= 10;
+  return n < 0 ? 1 / power : power;
 }
 
 }  // namespace
@@ -93,7 +101,7 @@ void Calculator::VelocitySearch() {
     const Real freq = f[F::EditMicrostepFreq].ReadFloat();
     const double v = ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
     if (v > kRegisterLimit) continue;
-    const double err = ToDouble(std::fabs(Sub(v, Div(Mul(fclk, v), VelocityDivider(pd)))));
+    const double err = ToDouble(Sub(v, Div(Mul(fclk, v), VelocityDivider(pd))).Abs());
     if (err < best) {
       best = err;
       found = true;
@@ -154,7 +162,7 @@ void Calculator::AccelerationSearch() {
     const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
     if (a > kRegisterLimit) continue;
     const double err =
-        ToDouble(std::fabs(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd)))));
+        ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
     if (err < best) {
       best = err;
       found = true;
@@ -176,11 +184,11 @@ void Calculator::AccelerationSearch() {
 
 PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div) {
   const Real scale = RealPowerOfTwo(static_cast<std::int64_t>(ramp_div) - pulse_div);
-  const double p = ToDouble(Mul(Div(amax, Mul(scale, 128)), 0.95L));
+  const double p = ToDouble(Mul(Div(amax, Mul(scale, 128)), NinetyFivePercent()));
   PMulPDiv result{128, 0};
   for (int i = 0; i <= 13; ++i) {
-    const Real q = std::trunc(Mul(RealPowerOfTwo(i + 3), p));
-    if (q >= 128 && q <= 255) result = {static_cast<std::int32_t>(q), i};
+    const Real q = Mul(RealPowerOfTwo(i + 3), p).Trunc();
+    if (q >= 128 && q <= 255) result = {static_cast<std::int32_t>(static_cast<double>(q)), i};
   }
   return result;
 }
@@ -212,11 +220,11 @@ double UnreachedRequest::QuotedLargest() const {
   // through up to three more 15-digit texts, each of which may round it up
   // by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
-  const Real quotable = searched_as_typed ? largest : largest * (1 - 2e-14L);
+  const Real quotable = searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
   auto quoted = ParseReal(GeneralNumberText(quotable));
   if (quoted && *quoted > quotable && quotable > 0) {
     // Half a unit of the 15th significant digit below: rounds to its floor.
-    const Real half_unit = 0.5L * std::pow(10.0L, std::floor(std::log10(quotable)) + 1 - 15);
+    const Real half_unit = Real(0.5) * PowerOfTen(quotable.Image().exponent - 15);
     quoted = ParseReal(GeneralNumberText(quotable - half_unit));
   }
   return quoted.value_or(0);

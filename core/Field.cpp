@@ -1,7 +1,6 @@
 #include "Field.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -49,7 +48,7 @@ double Field::ReadFloat() const {
   return *cached_float_;
 }
 
-void Field::WriteFloat(long double x) {
+void Field::WriteFloat(Extended x) {
   const double rounded = ToDouble(x);
   ReplaceText(GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_));
 }
@@ -59,12 +58,11 @@ std::int32_t Field::ReadInteger() const {
   return value ? *value : static_cast<std::int32_t>(min_value_);
 }
 
-void Field::WriteInteger(long double n) {
+void Field::WriteInteger(Extended n) {
   // Clamped as a real first, so that no out-of-range value is ever converted;
   // a field without a range still holds a 32-bit value.
-  const long double clamped = std::clamp(ClampValue(n), static_cast<long double>(INT32_MIN),
-                                         static_cast<long double>(INT32_MAX));
-  ReplaceText(IntegerText(static_cast<std::int32_t>(clamped)));
+  const Extended clamped = std::clamp(ClampValue(n), Extended(INT32_MIN), Extended(INT32_MAX));
+  ReplaceText(IntegerText(static_cast<std::int32_t>(static_cast<double>(clamped.Trunc()))));
 }
 
 void Field::Select(int index) {
@@ -73,7 +71,7 @@ void Field::Select(int index) {
   Notify();
 }
 
-long double Field::ClampValue(long double x) const {
+Extended Field::ClampValue(Extended x) const {
   if (max_value_ == min_value_) return x;
   if (x < min_value_) return min_value_;
   if (x > max_value_) return max_value_;
@@ -90,13 +88,13 @@ void Field::Leave() {
 }
 
 void Field::StepUp() {
-  if (kind_ == FieldKind::Float) WriteFloat(static_cast<long double>(ReadFloat()) + increment_);
-  if (kind_ == FieldKind::Integer) WriteInteger(static_cast<long double>(ReadInteger()) + 1);
+  if (kind_ == FieldKind::Float) WriteFloat(Extended(ReadFloat()) + increment_);
+  if (kind_ == FieldKind::Integer) WriteInteger(Extended(ReadInteger()) + 1);
 }
 
 void Field::StepDown() {
-  if (kind_ == FieldKind::Float) WriteFloat(static_cast<long double>(ReadFloat()) - increment_);
-  if (kind_ == FieldKind::Integer) WriteInteger(static_cast<long double>(ReadInteger()) - 1);
+  if (kind_ == FieldKind::Float) WriteFloat(Extended(ReadFloat()) - increment_);
+  if (kind_ == FieldKind::Integer) WriteInteger(Extended(ReadInteger()) - 1);
 }
 
 Field::ListenerId Field::AddListener(Listener listener) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "Extended.h"
+
 namespace zorvex {
 
 enum class FieldKind { Integer, Float, Choice, Result };
@@ -56,14 +58,14 @@ class Field {
   double ReadFloat() const;
   // Float field: rounds x to double (overflow is a fault), clamps, writes
   // the general number text.
-  void WriteFloat(long double x);
+  void WriteFloat(Extended x);
 
   // Integer field: the text parsed as a 32-bit integer, MinValue when it does
   // not parse. Not clamped.
   std::int32_t ReadInteger() const;
   // Integer field: n (a whole number, possibly far outside 32 bits) clamped
   // and written as integer text.
-  void WriteInteger(long double n);
+  void WriteInteger(Extended n);
 
   // Choice: the selected item index 0..6, its item value 2^index.
   int SelectedIndex() const { return selected_index_; }
@@ -80,7 +82,7 @@ class Field {
   void StepDown();
 
   // x clamped to MinValue..MaxValue, unless they are equal.
-  long double ClampValue(long double x) const;
+  Extended ClampValue(Extended x) const;
 
   ListenerId AddListener(Listener listener);
   void RemoveListener(ListenerId id);

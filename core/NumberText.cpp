@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace zorvex {
@@ -20,31 +19,13 @@ struct DecimalDigits {
 constexpr int kImageDigits = 18;
 
 // The exact binary value correctly rounded to 18 significant digits.
-DecimalDigits DecimalImage(long double magnitude) {
-  char buffer[64];
-  // Field writes hold doubles; the double conversion gives the same digits
-  // for them and is several times faster than the long double one.
-  const auto as_double = static_cast<double>(magnitude);
-  const auto result =
-      static_cast<long double>(as_double) == magnitude
-          ? std::to_chars(buffer, buffer + sizeof buffer, as_double, std::chars_format::scientific,
-                          kImageDigits - 1)
-          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                          kImageDigits - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  // "d.ddddddddddddddddde+XX"
-  const auto e = text.find('e');
-  DecimalDigits image;
-  image.digits.reserve(kImageDigits);
-  for (char c : text.substr(0, e)) {
-    if (c != '.') image.digits.push_back(c);
-  }
-  int exponent = 0;
-  const auto exponent_text = text.substr(e + 1);
-  const char* first = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
-  std::from_chars(first, exponent_text.data() + exponent_text.size(), exponent);
-  image.exponent = exponent + 1;
-  return image;
+DecimalDigits DecimalImage(Extended magnitude) {
+  const Extended::DecimalImage image = magnitude.Image();
+  DecimalDigits digits;
+  digits.digits.resize(kImageDigits);
+  std::to_chars(digits.digits.data(), digits.digits.data() + kImageDigits, image.digits);
+  digits.exponent = image.exponent;
+  return digits;
 }
 
 // Keeps the first `keep` digits, half up with carry on the first digit cut;
@@ -76,23 +57,23 @@ DecimalDigits CutHalfUp(DecimalDigits value, int keep) {
   return value;
 }
 
-std::string NonFiniteText(long double x) {
-  if (std::isnan(x)) return "NAN";
-  return std::signbit(x) ? "-INF" : "INF";
+std::string NonFiniteText(Extended x) {
+  if (x.IsNaN()) return "NAN";
+  return x.SignBit() ? "-INF" : "INF";
 }
 
 std::string Zeros(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), '0'); }
 
 }  // namespace
 
-std::string GeneralNumberText(long double x, std::string_view separator, int digits) {
-  if (!std::isfinite(x)) return NonFiniteText(x);
+std::string GeneralNumberText(Extended x, std::string_view separator, int digits) {
+  if (!x.IsFinite()) return NonFiniteText(x);
   if (x == 0) return "0";
-  const DecimalDigits value = CutHalfUp(DecimalImage(std::fabs(x)), digits);
+  const DecimalDigits value = CutHalfUp(DecimalImage(x.Abs()), digits);
   const std::string& d = value.digits;
   const int e = value.exponent;
   const int count = static_cast<int>(d.size());
-  std::string text = std::signbit(x) ? "-" : "";
+  std::string text = x.SignBit() ? "-" : "";
   if (e >= -3 && e <= digits) {
     if (e <= 0) {
       text += "0";
@@ -118,13 +99,13 @@ std::string GeneralNumberText(long double x, std::string_view separator, int dig
   return text;
 }
 
-std::string FixedNumberText(long double x, std::string_view separator) {
+std::string FixedNumberText(Extended x, std::string_view separator) {
   constexpr int kSignificant = 12;
   constexpr int kDecimals = 6;
-  if (!std::isfinite(x)) return NonFiniteText(x);
+  if (!x.IsFinite()) return NonFiniteText(x);
   const std::string zero = "0" + std::string(separator) + Zeros(kDecimals);
   if (x == 0) return zero;
-  DecimalDigits image = DecimalImage(std::fabs(x));
+  DecimalDigits image = DecimalImage(x.Abs());
   const DecimalDigits value =
       CutHalfUp(image, std::min(kSignificant, image.exponent + kDecimals));
   if (value.digits.empty()) return zero;
@@ -132,7 +113,7 @@ std::string FixedNumberText(long double x, std::string_view separator) {
   if (e > kSignificant) return GeneralNumberText(x, separator, kSignificant);
   const std::string& d = value.digits;
   const int count = static_cast<int>(d.size());
-  std::string text = std::signbit(x) ? "-" : "";
+  std::string text = x.SignBit() ? "-" : "";
   if (e <= 0) {
     text += "0";
     text += separator;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Extended.h"
 #include "RealParse.h"  // ParseReal, the float fields' parse
 
 namespace zorvex {
@@ -19,12 +20,12 @@ std::string IntegerText(std::int64_t n);
 
 // 15 significant digits (or `digits`), trailing zeros dropped; fixed notation
 // for decimal exponents -3..digits, otherwise "d.dddE-5" style. Zero is "0".
-std::string GeneralNumberText(long double x, std::string_view separator = ".", int digits = 15);
+std::string GeneralNumberText(Extended x, std::string_view separator = ".", int digits = 15);
 
 // Rounded to 12 significant digits or 6 decimals, whichever cuts first,
 // written with exactly 6 decimals; beyond 12 integer digits the general text
 // with 12 significant digits.
-std::string FixedNumberText(long double x, std::string_view separator = ".");
+std::string FixedNumberText(Extended x, std::string_view separator = ".");
 
 // Leading blanks, then a signed decimal or a "$", "x", "X", "0x", "0X"
 // hexadecimal of at most 8 significant digits read as the 32-bit pattern;

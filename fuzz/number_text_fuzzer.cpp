@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "HardwareExtended.h"
 #include "NumberText.h"
 #include "ReferenceNumberText.h"
 
@@ -98,8 +99,8 @@ void CheckNonFinite(const std::string& text, long double x) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Input in = Decode(data, size);
-  const std::string general = GeneralNumberText(in.value, in.separator, in.digits);
-  const std::string fixed = FixedNumberText(in.value, in.separator);
+  const std::string general = GeneralNumberText(ToExtended(in.value), in.separator, in.digits);
+  const std::string fixed = FixedNumberText(ToExtended(in.value), in.separator);
   if (!in.valid) return 0;
   if (!std::isfinite(in.value)) {
     CheckNonFinite(general, in.value);

@@ -279,7 +279,7 @@ class Session {
     for (const auto& report : calc_.Unreached()) {
       Check(std::find(queued.begin(), queued.end(), report.field) != queued.end(),
             "an unreached report names a requested field", Name(report.field));
-      Check(report.requested > report.largest * (1 - 1e-9L) || report.requested < 0,
+      Check(report.requested > report.largest * (1 - Extended(1e-9)) || report.requested < 0,
             "an unreached request lies above the largest, or below zero",
             report.Describe(Separator()));
       const std::string message = report.Describe(Separator());

@@ -28,5 +28,7 @@ class TSpinEdit : public SpinEditBase {
   qint32 Value() const { return Field().ReadInteger(); }
   void SetValue(qint32 value) { Field().WriteInteger(value); }
   // n clamped to MinValue..MaxValue, unless the two are equal.
-  qint32 ClampValue(qint32 n) const { return static_cast<qint32>(Field().ClampValue(n)); }
+  qint32 ClampValue(qint32 n) const {
+    return static_cast<qint32>(static_cast<double>(Field().ClampValue(n)));
+  }
 };

@@ -159,7 +159,7 @@ struct UnreachedCase {
   std::vector<Setup> setup;
   FieldId field;
   double requested;
-  long double largest;
+  Extended largest;
 };
 
 class UnreachedTable : public CalculatorTest,
@@ -167,13 +167,13 @@ class UnreachedTable : public CalculatorTest,
 
 const UnreachedCase kUnreachedCases[] = {
     {"VelocityAtItsMaximum", {{F::EditMicrostepFreq, "499756"}}, F::EditMicrostepFreq, 499756,
-     499755.859375L},
+     499755.859375},
     {"VelocityInRPSAtALowClock", {{F::EditFClk, "1000"}, {F::EditRPS, "1"}}, F::EditRPS, 1,
-     1000.0L * 2047 / 65536 / 16 / 400},
+     Extended(1000) * 2047 / 65536 / 16 / 400},
     {"AccelerationAtPulseDiv0", {{F::EditMicrostepHz_s, "976085662.9"}}, F::EditMicrostepHz_s,
-     976085662.9, 976085662.841796875L},
+     976085662.9, 976085662.841796875},
     {"AccelerationAtPulseDiv8", {{F::EditZvxPulseDiv, "8"}, {F::EditMicrostepHz_s, "3812834.7"}},
-     F::EditMicrostepHz_s, 3812834.7, 3812834.62047576904296875L},
+     F::EditMicrostepHz_s, 3812834.7, 3812834.62047576904296875},
 };
 
 TEST_P(UnreachedTable, KeepsRegisters) {

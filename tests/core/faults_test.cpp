@@ -89,11 +89,11 @@ TEST(Arithmetic, PowerOfTwoKeepsTheLowFiveBits) {
 TEST(Arithmetic, ChecksEveryOperation) {
   ExpectFault(FaultKind::DivisionByZero, [] { Div(1, 0); });
   ExpectFault(FaultKind::InvalidOperation, [] { Div(0, 0); });
-  ExpectFault(FaultKind::Overflow, [] { ToDouble(1e309L); });
-  EXPECT_EQ(ToDouble(1e-330L), 0.0);  // underflow is quiet
-  EXPECT_EQ(RoundHalfEven(2.5L), 2.0L);
-  EXPECT_EQ(RoundHalfEven(3.5L), 4.0L);
-  EXPECT_EQ(RealPowerOfTwo(-3), 0.125L);
-  EXPECT_EQ(RealPowerOfTwo(-20000), 0.0L);
+  ExpectFault(FaultKind::Overflow, [] { ToDouble(Mul(1e308, 10)); });
+  EXPECT_EQ(ToDouble(Div(1e-300, 1e30)), 0.0);  // underflow is quiet
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RealPowerOfTwo(-3), 0.125);
+  EXPECT_EQ(RealPowerOfTwo(-20000), 0);
   ExpectFault(FaultKind::Overflow, [] { RealPowerOfTwo(20000); });
 }

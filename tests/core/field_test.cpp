@@ -55,7 +55,7 @@ TEST(FloatField, WritesClampAndNotifyOnlyOnChange) {
   c.field.WriteFloat(-1);
   EXPECT_EQ(c.field.Text(), "0");
   EXPECT_EQ(c.notices, 2);
-  ExpectFault(FaultKind::Overflow, [&] { c.field.WriteFloat(1e309L); });
+  ExpectFault(FaultKind::Overflow, [&] { c.field.WriteFloat(Extended(1e308) * 10); });
 }
 
 TEST(FloatField, EqualBoundsMeanNoClamping) {
@@ -131,7 +131,7 @@ TEST(IntegerField, LeavingClampsOnlyValuesOutsideTheRange) {
   f.SetText("15");
   f.StepUp();
   EXPECT_EQ(f.Text(), "15");
-  f.WriteInteger(-1e300L);  // far outside 32 bits: clamped as a real
+  f.WriteInteger(-1e300);  // far outside 32 bits: clamped as a real
   EXPECT_EQ(f.Text(), "0");
 }
 

@@ -8,7 +8,7 @@
 using namespace zorvex;
 
 struct GeneralCase {
-  long double value;
+  Extended value;
   const char* text;
 };
 
@@ -21,7 +21,7 @@ TEST(GeneralNumberText, WritesFifteenDigitsHalfUpThroughTheEighteenDigitImage) {
       {0.000012, "1.2E-5"},
       {476837.158203125, "476837.158203125"},
       {29802.322387695312, "29802.3223876953"},
-      {1000.40435791015625L, "1000.40435791016"},
+      {1000.40435791015625, "1000.40435791016"},
       // The double nearest to 118561.3558728715 lies below it, but its
       // 18-digit image ends in 500 and so rounds up.
       {118561.3558728715, "118561.355872872"},
@@ -32,19 +32,19 @@ TEST(GeneralNumberText, WritesFifteenDigitsHalfUpThroughTheEighteenDigitImage) {
       {1e15, "1E15"},
       {1e16, "1E16"},
       {1.5e300, "1.5E300"},
-      {0.999999999999999999L, "1"},  // carry past all nines
-      {9.9999999999999999e-5L, "0.0001"},
-      {123456789012345678.0L, "1.23456789012346E17"},
+      {Extended(999999999999999999) / 1e18, "1"},  // carry past all nines
+      {Extended(99999999999999999) / 1e21, "0.0001"},
+      {123456789012345678, "1.23456789012346E17"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << (double)c.value;
+  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << static_cast<double>(c.value);
 }
 
 TEST(GeneralNumberText, UsesTheGivenSeparatorAndDigitCount) {
-  EXPECT_EQ(GeneralNumberText(1000.40435791015625L, ","), "1000,40435791016");
+  EXPECT_EQ(GeneralNumberText(1000.40435791015625, ","), "1000,40435791016");
   EXPECT_EQ(GeneralNumberText(0.00009, ","), "9E-5");
   EXPECT_EQ(GeneralNumberText(1.25e-7, ","), "1,25E-7");
-  EXPECT_EQ(GeneralNumberText(12345678901234.0L, ".", 12), "1.23456789012E13");
-  EXPECT_EQ(GeneralNumberText(123456789012.0L, ".", 12), "123456789012");
+  EXPECT_EQ(GeneralNumberText(12345678901234.0, ".", 12), "1.23456789012E13");
+  EXPECT_EQ(GeneralNumberText(123456789012.0, ".", 12), "123456789012");
 }
 
 TEST(FixedNumberText, CutsOnceAtTwelveSignificantDigitsOrSixDecimals) {
@@ -55,13 +55,13 @@ TEST(FixedNumberText, CutsOnceAtTwelveSignificantDigitsOrSixDecimals) {
       {1234567.891234567, "1234567.891230"},
       {549487378432.0, "549487378432.000000"},
       {0.0000004, "0.000000"},
-      {0.0000005L, "0.000001"},
+      {Extended(5) / 10000000, "0.000001"},
       {0.00000049, "0.000000"},
-      {999999999999.6L, "1E12"},  // 13 integer digits after rounding
-      {12345678901234.0L, "1.23456789012E13"},
+      {Extended(9999999999996) / 10, "1E12"},  // 13 integer digits after rounding
+      {12345678901234.0, "1.23456789012E13"},
       {2.5, "2.500000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FixedNumberText(c.value), c.text) << (double)c.value;
+  for (const auto& c : cases) EXPECT_EQ(FixedNumberText(c.value), c.text) << static_cast<double>(c.value);
   EXPECT_EQ(FixedNumberText(16.7907872, ","), "16,790787");
 }
 
