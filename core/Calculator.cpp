@@ -45,7 +45,8 @@ void Calculator::ConnectHandlers() {
       {FieldId::EditRPM_s, EditRPS_sChange},
   };
   for (const auto& [id, handler] : wiring) {
-    fields_[id].AddListener([this, id = id, handler = handler](Field&) { (this->*handler)(id); });
+    subscriptions_.push_back(fields_[id].Subscribe(
+        [this, id = id, handler = handler](Field&) { (this->*handler)(id); }));
   }
 }
 

@@ -78,6 +78,7 @@ class Calculator {
   FieldId active_field_ = FieldId::EditFClk;
   bool calculating_ = false;
   std::vector<UnreachedRequest> unreached_;
+  std::vector<Field::Subscription> subscriptions_;  // after the fields: ends first
 };
 
 struct PMulPDiv {

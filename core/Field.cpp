@@ -97,10 +97,28 @@ void Field::StepDown() {
   if (kind_ == FieldKind::Integer) WriteInteger(Extended(ReadInteger()) - 1);
 }
 
-Field::ListenerId Field::AddListener(Listener listener) {
+Field::Subscription Field::Subscribe(Listener listener) {
   const ListenerId id = next_listener_id_++;
   listeners_.push_back({id, std::move(listener)});
-  return id;
+  return Subscription(this, id);
+}
+
+Field::Subscription::Subscription(Subscription&& other) noexcept
+    : field_(std::exchange(other.field_, nullptr)), id_(std::exchange(other.id_, 0)) {}
+
+Field::Subscription& Field::Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    field_ = std::exchange(other.field_, nullptr);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+void Field::Subscription::Reset() {
+  if (field_) field_->RemoveListener(id_);
+  field_ = nullptr;
+  id_ = 0;
 }
 
 void Field::RemoveListener(ListenerId id) {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <list>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,10 +84,29 @@ class Field {
   // x clamped to MinValue..MaxValue, unless they are equal.
   Extended ClampValue(Extended x) const;
 
-  ListenerId AddListener(Listener listener);
-  void RemoveListener(ListenerId id);
+  // Listening lasts as long as the subscription: it unsubscribes itself when
+  // destroyed or reset. It must not outlive its field.
+  class Subscription {
+   public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+    void Reset();
+
+   private:
+    friend class Field;
+    Subscription(Field* field, ListenerId id) : field_(field), id_(id) {}
+    Field* field_ = nullptr;
+    ListenerId id_ = 0;
+  };
+
+  [[nodiscard]] Subscription Subscribe(Listener listener);
 
  private:
+  void RemoveListener(ListenerId id);
   void ReplaceText(std::string text);
   void Notify();
 

@@ -117,7 +117,8 @@ class Session {
  public:
   Session() {
     for (FieldId id : kRegisters) {
-      calc_[id].AddListener([this, id](Field& field) { CheckRegisterWrite(id, field); });
+      subscriptions_.push_back(
+          calc_[id].Subscribe([this, id](Field& field) { CheckRegisterWrite(id, field); }));
     }
   }
 
@@ -338,6 +339,7 @@ class Session {
   }
 
   Calculator calc_;
+  std::vector<Field::Subscription> subscriptions_;  // after the calculator: ends first
   // The texts after the last action, when it was a completed run.
   std::optional<std::array<std::string, kFieldCount>> previous_run_texts_;
   std::vector<Line> history_;  // every action so far, to replay into a twin

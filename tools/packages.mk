@@ -2,12 +2,12 @@
 # only what building and running the window needs; the test lists come on top.
 
 # Building the window, the command line and starting the calculator.
-RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev libgl-dev libcli11-dev \
+RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcli11-dev \
                nlohmann-json3-dev libfast-float-dev fonts-liberation2
 
 # The test suite, the screenshots and the benchmarks.
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
-                imagemagick locales
+                imagemagick locales hyperfine openbox python3
 
 # The sanitizer run and the fuzz targets.
 FUZZ_PACKAGES = clang libclang-rt-14-dev

@@ -1,41 +1,52 @@
 #!/bin/sh
-# Makes docs/screenshot.png: the calculator window after a calculation,
-# on a virtual X display (Xvfb), typed into and clicked like a user would.
+# Makes docs/screenshot.png: the calculator window after a calculation, on a
+# virtual X display (xvfb-run) with a window manager (openbox), typed into and
+# clicked like a user would.
 #
 # Usage: tools/screenshot.sh [build-folder] [output.png]
-# Needs: xvfb, xdotool, imagemagick (see PACKAGES in the Makefile).
+# SCALE=2 draws at 200 %; WHOLE_SCREEN=1 takes the whole screen (to see the
+# notices beside the window) instead of the window alone.
+# Needs: xvfb, xauth, openbox, xdotool, imagemagick (see tools/packages.mk).
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$repo/build"}
+build=$(cd "${1:-"$repo/build"}" && pwd)
 output=${2:-"$repo/docs/screenshot.png"}
 program="$build/app/ZorvexCalc"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
-. "$repo/tools/xvfb.sh"
-calc_pid=
-cleanup() {
-  [ -n "$calc_pid" ] && kill "$calc_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT INT TERM
-start_xvfb 800x600x24
+if [ -z "${ZORVEX_ON_XVFB:-}" ]; then
+  case $output in /*) ;; *) output="$PWD/$output" ;; esac
+  ZORVEX_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$build" "$output"
+fi
 
-"$program" &
-calc_pid=$!
+scale=${SCALE:-1}
+pids=
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done' EXIT INT TERM
+openbox >/dev/null 2>&1 &
+pids="$pids $!"
+sleep 0.5
+QT_SCALE_FACTOR=$scale "$program" &
+pids="$pids $!"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvex Calculator$' | head -n 1)
 sleep 0.5
 
-# Window coordinates: the Microstep Freq. field lies at (184+144, 8+24) with
-# size 105x22, the Calculate button at (192, 336) with size 241x49.
-xdotool mousemove --window "$window" 340 35 click 1
+# Window coordinates at 100 %: the Microstep Freq. field lies at
+# (184+144, 8+24) with size 105x22, the Calculate button at (192, 336) with
+# size 241x49.
+at() { echo $(($1 * scale)) $(($2 * scale)); }
+xdotool mousemove --window "$window" $(at 340 35) click 1
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" --delay 20 1000
-xdotool mousemove --window "$window" 312 360 click 1
+xdotool mousemove --window "$window" $(at 312 360) click 1
 # The pointer off the window, so that no control is drawn hovered.
 xdotool mousemove 0 0
 sleep 0.5
 
 mkdir -p "$(dirname "$output")"
-import -window "$window" "$output"
+if [ -n "${WHOLE_SCREEN:-}" ]; then
+  import -window root "$output"
+else
+  import -window "$window" "$output"
+fi
 echo "wrote $output"

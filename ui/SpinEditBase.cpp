@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <utility>
 
 #include "SpinButton.h"
 
@@ -66,7 +68,8 @@ SpinEditBase::SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget
   // Text reaches the field only by typing, pasting and the program's writes.
   setAcceptDrops(false);
   setText(QString::fromStdString(field_->Text()));
-  listener_ = field_->AddListener([this](zorvex::Field&) { ShowFieldText(); });
+  setToolTip(text());
+  subscription_ = field_->Subscribe([this](zorvex::Field&) { ShowFieldText(); });
   connect(this, &QLineEdit::textEdited, this,
           [this](const QString& text) { field_->SetText(text.toStdString()); });
   PlaceButton();
@@ -74,7 +77,6 @@ SpinEditBase::SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget
 }
 
 SpinEditBase::~SpinEditBase() {
-  field_->RemoveListener(listener_);
   // The button pair is freed with the other children; forget it first.
   button_ = nullptr;
 }
@@ -94,6 +96,7 @@ void SpinEditBase::ShowFieldText() {
     setText(shown);
     setCursorPosition(qMin(cursor, static_cast<int>(shown.size())));
   }
+  setToolTip(shown);
   emit Change();
 }
 
@@ -194,7 +197,10 @@ void SpinEditBase::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void SpinEditBase::focusInEvent(QFocusEvent* event) {
-  if (!LeavesField(event->reason())) return QLineEdit::focusInEvent(event);
+  // The window's first activation brings the focus here for the first time:
+  // that is an arrival too, so the first keystroke replaces the text.
+  const bool first = !std::exchange(focused_before_, true);
+  if (!first && !LeavesField(event->reason())) return QLineEdit::focusInEvent(event);
   // The line edit would select on Tab by itself; AutoSelect decides here.
   if (auto_select_ && !(QApplication::mouseButtons() & Qt::LeftButton)) selectAll();
   QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -223,6 +229,40 @@ void SpinEditBase::resizeEvent(QResizeEvent* event) {
   }
   PlaceButton();
   LayoutEditArea();
+}
+
+QRect SpinEditBase::TextArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // The line edit keeps two pixels clear at either side of its text.
+  constexpr int kHorizontalMargin = 2;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+}
+
+fitted_number::Drawn SpinEditBase::Drawn() const {
+  return drawn_.Get(font(), text(), TextArea().width(),
+                    QString::fromStdString(field_->DecimalSeparator()));
+}
+
+void SpinEditBase::paintEvent(QPaintEvent* event) {
+  // While being edited the text shows and scrolls as typed.
+  if (hasFocus()) return QLineEdit::paintEvent(event);
+  const QRect area = TextArea();
+  const fitted_number::Drawn& drawn =
+      drawn_.Get(font(), text(), area.width(), QString::fromStdString(field_->DecimalSeparator()));
+  if (drawn.text == text() && drawn.font == font()) return QLineEdit::paintEvent(event);
+
+  QPainter painter(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  painter.setFont(drawn.font);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, drawn.text);
 }
 
 int SpinEditBase::FrameWidth() const {

@@ -6,7 +6,9 @@
 // pasted, stepped or written by the program) shows in the edit and raises
 // Change. Reading, writing, clamping and stepping are the field's own rules;
 // the widget adds the keys, the buttons, the key filter with its beep, the
-// focus rules and the geometry.
+// focus rules and the geometry. While it is not being edited, a text wider
+// than the edit area is drawn fitted (smaller, else elided) and is whole in
+// the tooltip.
 #pragma once
 
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "Field.h"
+#include "FittedNumber.h"
 
 class QMenu;
 class SpinButton;
@@ -48,6 +51,11 @@ class SpinEditBase : public QLineEdit {
   // The lowest height that shows the font whole.
   int MinimumHeight() const;
 
+  // The rectangle the text is drawn in, and the text and font drawn there
+  // while the field is not being edited.
+  QRect TextArea() const;
+  fitted_number::Drawn Drawn() const;
+
   // The standard edit menu with Paste and Cut disabled where they may not
   // edit the text.
   QMenu* CreateContextMenu();
@@ -73,6 +81,7 @@ class SpinEditBase : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   static std::unique_ptr<zorvex::Field> OwnField(zorvex::FieldKind kind);
@@ -87,8 +96,10 @@ class SpinEditBase : public QLineEdit {
 
   std::unique_ptr<zorvex::Field> own_field_;
   zorvex::Field* field_;
-  zorvex::Field::ListenerId listener_ = 0;
+  zorvex::Field::Subscription subscription_;  // after the field: ends first
   SpinButton* button_;
   bool editor_enabled_ = true;
   bool auto_select_ = true;
+  bool focused_before_ = false;
+  mutable fitted_number::Cache drawn_;
 };

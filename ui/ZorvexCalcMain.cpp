@@ -2,27 +2,37 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
 
 #include "CalculatorGlyph.h"
 #include "FaultReporting.h"
 #include "FittedFont.h"
 #include "FloatSpinEdit.h"
+#include "ResultLabel.h"
 #include "SpinEdit.h"
 #include "SystemMenu.h"
 
 using zorvex::FieldId;
+using zorvex::FieldKind;
 
 namespace {
 
 constexpr int kFontPixels = 11;
 constexpr int kButtonFontPixels = 16;
+// Between the window and the unreached notice: enough for a title bar that
+// the window manager added after the window was placed and Qt has not yet
+// accounted for.
+constexpr int kNoticeGap = 40;
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -32,21 +42,25 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
   SetUpWindow();
   calculator_.Fields().SetDecimalSeparator(QLocale().decimalPoint().toStdString());
   CreateControls();
-  SetTabOrder();
   ApplyFonts();
-  FormCreate();
+  system_menu::RemoveSizeAndMaximize(*this);
+  // The change queue belongs to the calculator, created empty with it; its
+  // handlers were connected after the fields took their initial texts.
 }
 
-TFormZorvexCalc::~TFormZorvexCalc() {
-  calculator_[FieldId::CbZvxMicrosteps].RemoveListener(choice_listener_);
-  // The views refer to the calculator's fields, and the calculator, a member,
-  // is gone before ~QWidget deletes the children: delete them now.
-  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+// The members' order does the clean-up: the controls and the subscription go
+// before the calculator whose fields they show.
+TFormZorvexCalc::~TFormZorvexCalc() = default;
+
+QIcon TFormZorvexCalc::ApplicationIcon() {
+  return QIcon(QStringLiteral(":/icons/org.zorvexcalc.ZorvexCalc.svg"));
 }
 
 void TFormZorvexCalc::SetUpWindow() {
   setObjectName("FormZorvexCalc");
   setWindowTitle(kTitle);
+  QGuiApplication::setDesktopFileName(kApplicationId);
+  setWindowIcon(ApplicationIcon());
   // A single fixed border with the system menu, minimize and close buttons.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -59,139 +73,88 @@ void TFormZorvexCalc::SetUpWindow() {
 }
 
 void TFormZorvexCalc::CreateControls() {
-  CreateClockAndMotorGroups();
-  CreateZorvexGroup();
-  CreatePMulPDivGroup();
-  CreatePhysUnitsGroup();
+  std::vector<QGroupBox*> groups;
+  for (const window_layout::Group& spec : window_layout::Groups()) {
+    auto group = std::make_unique<QGroupBox>(spec.caption, this);
+    group->setObjectName(spec.name);
+    group->setGeometry(spec.box);
+    groups.push_back(group.get());
+    top_controls_.push_back(std::move(group));
+  }
+  std::vector<std::pair<int, QWidget*>> focusable;
+  for (const window_layout::Row& row : window_layout::Rows()) {
+    QWidget* group = groups[static_cast<std::size_t>(row.group)];
+    auto* label = new QLabel(row.caption, group);
+    label->setObjectName(row.label_name);
+    label->setGeometry(row.label_box);
+    QWidget* control = CreateControl(row, group);
+    control->setObjectName(zorvex::SpecOf(row.field).name);
+    control->setGeometry(row.control_box);
+    control->setAccessibleName(zorvex::SpecOf(row.field).label);
+    label->setBuddy(control);
+    if (row.tab >= 0) focusable.emplace_back(row.tab, control);
+  }
   CreateCalculateButton();
+  focusable.emplace_back(static_cast<int>(focusable.size()), BtnCalculate);
+  SetTabOrder(focusable);
 }
 
-void TFormZorvexCalc::CreateClockAndMotorGroups() {
-  GrpClockFreq = AddGroup("GrpClockFreq", " Clock Frequency ", {8, 8, 161, 57});
-  EditFClk = AddIntegerEdit(GrpClockFreq, FieldId::EditFClk, {16, 24, 81, 22});
-  LblFClk = AddLabel(GrpClockFreq, "LblFClk", "Hz", {104, 28, 13, 13});
-  NameAfterLabel(EditFClk, LblFClk, FieldId::EditFClk);
-
-  GrpMotor = AddGroup("GrpMotor", " Motor Parameter ", {8, 72, 161, 57});
-  LblMotorFullSteps =
-      AddLabel(GrpMotor, "LblMotorFullSteps", "Full Steps / Rev.:", {16, 26, 83, 13});
-  EditMotorFullSteps = AddIntegerEdit(GrpMotor, FieldId::EditMotorFullSteps, {104, 24, 49, 22});
-  NameAfterLabel(EditMotorFullSteps, LblMotorFullSteps, FieldId::EditMotorFullSteps);
+QWidget* TFormZorvexCalc::CreateControl(const window_layout::Row& row, QWidget* group) {
+  zorvex::Field& field = calculator_[row.field];
+  switch (field.Kind()) {
+    case FieldKind::Integer:
+      return new TSpinEdit(field, group);
+    case FieldKind::Float:
+      return new TFloatSpinEdit(field, group);
+    case FieldKind::Choice:
+      return CreateChoice(group);
+    case FieldKind::Result:
+      break;
+  }
+  auto* result = new ResultLabel(FromStd(field.Text()), group);
+  result->SetDecimalSeparator(FromStd(calculator_.Fields().DecimalSeparator()));
+  results_.emplace_back(row.field, result);
+  return result;
 }
 
-void TFormZorvexCalc::CreateZorvexGroup() {
-  GrpZorvex = AddGroup("GrpZorvex", " Zorvex Register Values ", {8, 136, 161, 169});
-  LblZvxPulseDiv = AddLabel(GrpZorvex, "LblZvxPulseDiv", "Pulse_Div:", {16, 26, 51, 13});
-  EditZvxPulseDiv = AddIntegerEdit(GrpZorvex, FieldId::EditZvxPulseDiv, {96, 24, 57, 22});
-  NameAfterLabel(EditZvxPulseDiv, LblZvxPulseDiv, FieldId::EditZvxPulseDiv);
-  LblZvxVelocity = AddLabel(GrpZorvex, "LblZvxVelocity", "Velocity:", {16, 50, 40, 13});
-  EditZvxVelocity = AddIntegerEdit(GrpZorvex, FieldId::EditZvxVelocity, {96, 48, 57, 22});
-  NameAfterLabel(EditZvxVelocity, LblZvxVelocity, FieldId::EditZvxVelocity);
-  LblZvxRampDiv = AddLabel(GrpZorvex, "LblZvxRampDiv", "Ramp_Div:", {16, 82, 53, 13});
-  EditZvxRampDiv = AddIntegerEdit(GrpZorvex, FieldId::EditZvxRampDiv, {96, 80, 57, 22});
-  NameAfterLabel(EditZvxRampDiv, LblZvxRampDiv, FieldId::EditZvxRampDiv);
-  LblZvxAMax = AddLabel(GrpZorvex, "LblZvxAMax", "AMax:", {16, 106, 30, 13});
-  EditZvxAMax = AddIntegerEdit(GrpZorvex, FieldId::EditZvxAMax, {96, 104, 57, 22});
-  NameAfterLabel(EditZvxAMax, LblZvxAMax, FieldId::EditZvxAMax);
-  LblZvxMicrosteps = AddLabel(GrpZorvex, "LblZvxMicrosteps", "Microsteps:", {16, 138, 54, 13});
-
+QComboBox* TFormZorvexCalc::CreateChoice(QWidget* group) {
   // A drop-down list: the user selects, never types.
-  CbZvxMicrosteps = new QComboBox(GrpZorvex);
-  CbZvxMicrosteps->setObjectName("CbZvxMicrosteps");
-  CbZvxMicrosteps->setGeometry(96, 136, 57, 21);
+  CbZvxMicrosteps = new QComboBox(group);
   CbZvxMicrosteps->setEditable(false);
   for (int i = 0; i < zorvex::Field::kChoiceItemCount; ++i) {
     CbZvxMicrosteps->addItem(FromStd(zorvex::ChoiceItemText(i)));
   }
   CbZvxMicrosteps->setMaxVisibleItems(zorvex::Field::kChoiceItemCount);
   ShowChoice();
-  NameAfterLabel(CbZvxMicrosteps, LblZvxMicrosteps, FieldId::CbZvxMicrosteps);
   // activated: the user's selections only, by mouse, keys or wheel.
   connect(CbZvxMicrosteps, &QComboBox::activated, this,
           [this](int index) { calculator_.Select(index); });
-  choice_listener_ =
-      calculator_[FieldId::CbZvxMicrosteps].AddListener([this](zorvex::Field&) { ShowChoice(); });
-}
-
-void TFormZorvexCalc::CreatePMulPDivGroup() {
-  GrpPMulPDiv = AddGroup("GrpPMulPDiv", " PMul/PDiv Values ", {8, 312, 161, 73});
-  LblPMul = AddLabel(GrpPMulPDiv, "LblPMul", "PMul:", {16, 24, 27, 13});
-  StaticPMul = AddStatic(GrpPMulPDiv, FieldId::StaticPMul, {96, 24, 58, 17});
-  NameAfterLabel(StaticPMul, LblPMul, FieldId::StaticPMul);
-  LblPDiv = AddLabel(GrpPMulPDiv, "LblPDiv", "PDiv:", {16, 48, 26, 13});
-  StaticPDiv = AddStatic(GrpPMulPDiv, FieldId::StaticPDiv, {96, 48, 58, 17});
-  NameAfterLabel(StaticPDiv, LblPDiv, FieldId::StaticPDiv);
-}
-
-void TFormZorvexCalc::CreatePhysUnitsGroup() {
-  QGroupBox* g = GrpPhysUnits = AddGroup("GrpPhysUnits", " Physical Units ", {184, 8, 257, 321});
-  LblMicrostepFreq = AddLabel(g, "LblMicrostepFreq", "Microstep Freq. [Hz]:", {16, 26, 98, 13});
-  EditMicrostepFreq = AddFloatEdit(g, FieldId::EditMicrostepFreq, {144, 24, 105, 22});
-  NameAfterLabel(EditMicrostepFreq, LblMicrostepFreq, FieldId::EditMicrostepFreq);
-  LblFullstepFreq = AddLabel(g, "LblFullstepFreq", "Full Step Freq. [Hz]:", {16, 50, 93, 13});
-  EditFullstepFreq = AddFloatEdit(g, FieldId::EditFullstepFreq, {144, 48, 105, 22});
-  NameAfterLabel(EditFullstepFreq, LblFullstepFreq, FieldId::EditFullstepFreq);
-  LblRPS = AddLabel(g, "LblRPS", "Revolutions per sec.:", {16, 82, 100, 13});
-  EditRPS = AddFloatEdit(g, FieldId::EditRPS, {144, 80, 105, 22});
-  NameAfterLabel(EditRPS, LblRPS, FieldId::EditRPS);
-  LblRPM = AddLabel(g, "LblRPM", "Revolutions per min.:", {16, 106, 99, 13});
-  EditRPM = AddFloatEdit(g, FieldId::EditRPM, {144, 104, 105, 22});
-  NameAfterLabel(EditRPM, LblRPM, FieldId::EditRPM);
-
-  LblTimeToVelocity =
-      AddLabel(g, "LblTimeToVelocity", "Time to reach velocity [s]:", {16, 138, 121, 13});
-  StaticTimeToVelocity = AddStatic(g, FieldId::StaticTimeToVelocity, {144, 136, 104, 17});
-  NameAfterLabel(StaticTimeToVelocity, LblTimeToVelocity, FieldId::StaticTimeToVelocity);
-  LblFullstepsToVelocity =
-      AddLabel(g, "LblFullstepsToVelocity", "Full steps to reach vel.:", {16, 162, 109, 13});
-  StaticFullstepsToVelocity = AddStatic(g, FieldId::StaticFullstepsToVelocity, {144, 160, 104, 17});
-  NameAfterLabel(StaticFullstepsToVelocity, LblFullstepsToVelocity,
-                 FieldId::StaticFullstepsToVelocity);
-  LblMicrostepsToVelocity =
-      AddLabel(g, "LblMicrostepsToVelocity", "Micro steps to reach vel.:", {16, 186, 119, 13});
-  StaticMicrostepsToVelocity =
-      AddStatic(g, FieldId::StaticMicrostepsToVelocity, {144, 184, 104, 17});
-  NameAfterLabel(StaticMicrostepsToVelocity, LblMicrostepsToVelocity,
-                 FieldId::StaticMicrostepsToVelocity);
-
-  LblMicrostepsHz_s =
-      AddLabel(g, "LblMicrostepsHz_s", "Accel. micro steps [Hz/s]:", {16, 218, 121, 13});
-  EditMicrostepHz_s = AddFloatEdit(g, FieldId::EditMicrostepHz_s, {144, 216, 105, 22});
-  NameAfterLabel(EditMicrostepHz_s, LblMicrostepsHz_s, FieldId::EditMicrostepHz_s);
-  EditFullstepsHz_s =
-      AddLabel(g, "EditFullstepsHz_s", "Accel. full steps [Hz/s]:", {16, 242, 109, 13});
-  EditFullstepHz_s = AddFloatEdit(g, FieldId::EditFullstepHz_s, {144, 240, 105, 22});
-  NameAfterLabel(EditFullstepHz_s, EditFullstepsHz_s, FieldId::EditFullstepHz_s);
-  LblRPS_s = AddLabel(g, "LblRPS_s", "Acceleration [RPS/s]:", {16, 266, 103, 13});
-  EditRPS_s = AddFloatEdit(g, FieldId::EditRPS_s, {144, 264, 105, 22});
-  NameAfterLabel(EditRPS_s, LblRPS_s, FieldId::EditRPS_s);
-  LblRPM_s = AddLabel(g, "LblRPM_s", "Acceleration [RPM/s]:", {16, 290, 105, 13});
-  EditRPM_s = AddFloatEdit(g, FieldId::EditRPM_s, {144, 288, 105, 22});
-  NameAfterLabel(EditRPM_s, LblRPM_s, FieldId::EditRPM_s);
+  choice_subscription_ =
+      calculator_[FieldId::CbZvxMicrosteps].Subscribe([this](zorvex::Field&) { ShowChoice(); });
+  return CbZvxMicrosteps;
 }
 
 void TFormZorvexCalc::CreateCalculateButton() {
-  BtnCalculate = new QPushButton("&Calculate", this);
-  BtnCalculate->setObjectName("BtnCalculate");
-  BtnCalculate->setGeometry(192, 336, 241, 49);
+  auto button = std::make_unique<QPushButton>(window_layout::kButtonCaption, this);
+  BtnCalculate = button.get();
+  top_controls_.push_back(std::move(button));
+  BtnCalculate->setObjectName(window_layout::kButtonName);
+  BtnCalculate->setGeometry(window_layout::kButtonBox);
   BtnCalculate->setIcon(calculator_glyph::Icon());
   BtnCalculate->setIconSize({calculator_glyph::kSize, calculator_glyph::kSize});
   // A click takes the focus, so that a field being edited is left (and
   // normalised) before the run; Alt+C clicks without moving it.
   BtnCalculate->setFocusPolicy(Qt::StrongFocus);
+  // Enter presses the focused button, as Space does.
+  BtnCalculate->installEventFilter(this);
   connect(BtnCalculate, &QPushButton::clicked, this, &TFormZorvexCalc::BtnCalculateClick);
 }
 
-void TFormZorvexCalc::SetTabOrder() {
-  // Groups in the order Clock Frequency, register values, physical units,
-  // PMul/PDiv (no focusable control), Motor Parameter, then the button.
-  QWidget* const chain[] = {EditFClk,    EditZvxPulseDiv, EditZvxVelocity,    EditZvxRampDiv,
-                            EditZvxAMax, CbZvxMicrosteps, EditMicrostepFreq,  EditFullstepFreq,
-                            EditRPS,     EditRPM,         EditMicrostepHz_s,  EditFullstepHz_s,
-                            EditRPS_s,   EditRPM_s,       EditMotorFullSteps, BtnCalculate};
-  for (std::size_t i = 1; i < std::size(chain); ++i) {
-    setTabOrder(chain[i - 1], chain[i]);
-  }
+void TFormZorvexCalc::SetTabOrder(const std::vector<std::pair<int, QWidget*>>& focusable) {
+  std::vector<std::pair<int, QWidget*>> chain = focusable;
+  std::sort(chain.begin(), chain.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1].second, chain[i].second);
 }
 
 void TFormZorvexCalc::ApplyFonts() {
@@ -208,58 +171,6 @@ void TFormZorvexCalc::ApplyFonts() {
   BtnCalculate->setFont(fitted_font::Preferred(kButtonFontPixels));
 }
 
-void TFormZorvexCalc::FormCreate() {
-  system_menu::RemoveSizeAndMaximize(*this);
-  // The change queue belongs to the calculator, created empty with it; its
-  // handlers were connected after the fields took their initial texts.
-}
-
-QGroupBox* TFormZorvexCalc::AddGroup(const char* name, const char* caption, QRect geometry) {
-  auto* group = new QGroupBox(caption, this);
-  group->setObjectName(name);
-  group->setGeometry(geometry);
-  return group;
-}
-
-QLabel* TFormZorvexCalc::AddLabel(QWidget* group, const char* name, const char* text,
-                                  QRect geometry) {
-  auto* label = new QLabel(text, group);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  return label;
-}
-
-TSpinEdit* TFormZorvexCalc::AddIntegerEdit(QWidget* group, FieldId id, QRect geometry) {
-  auto* edit = new TSpinEdit(calculator_[id], group);
-  edit->setObjectName(zorvex::SpecOf(id).name);
-  edit->setGeometry(geometry);
-  return edit;
-}
-
-TFloatSpinEdit* TFormZorvexCalc::AddFloatEdit(QWidget* group, FieldId id, QRect geometry) {
-  auto* edit = new TFloatSpinEdit(calculator_[id], group);
-  edit->setObjectName(zorvex::SpecOf(id).name);
-  edit->setGeometry(geometry);
-  return edit;
-}
-
-QLabel* TFormZorvexCalc::AddStatic(QWidget* group, FieldId id, QRect geometry) {
-  // A sunken read-only text of fixed size; only the program writes it.
-  auto* result = new QLabel(FromStd(calculator_.Text(id)), group);
-  result->setObjectName(zorvex::SpecOf(id).name);
-  result->setGeometry(geometry);
-  result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  result->setLineWidth(1);
-  result->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  statics_.emplace_back(id, result);
-  return result;
-}
-
-void TFormZorvexCalc::NameAfterLabel(QWidget* control, QLabel* label, FieldId id) {
-  control->setAccessibleName(zorvex::SpecOf(id).label);
-  label->setBuddy(control);
-}
-
 void TFormZorvexCalc::showEvent(QShowEvent* event) {
   // Centred on the desktop the first time it is shown.
   if (!centred_ && !isMinimized()) {
@@ -270,6 +181,18 @@ void TFormZorvexCalc::showEvent(QShowEvent* event) {
     }
   }
   QWidget::showEvent(event);
+}
+
+bool TFormZorvexCalc::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BtnCalculate && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+      BtnCalculate->animateClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFormZorvexCalc::BtnCalculateClick() {
@@ -288,7 +211,7 @@ void TFormZorvexCalc::BtnCalculateClick() {
 }
 
 void TFormZorvexCalc::ShowResults() {
-  for (const auto& [id, result] : statics_) result->setText(FromStd(calculator_.Text(id)));
+  for (const auto& [id, result] : results_) result->SetResult(FromStd(calculator_.Text(id)));
 }
 
 void TFormZorvexCalc::ShowChoice() {
@@ -315,5 +238,43 @@ void TFormZorvexCalc::ShowUnreachedNotice() {
   notice->setAttribute(Qt::WA_DeleteOnClose);
   notice->setAttribute(Qt::WA_ShowWithoutActivating);
   unreached_notice_ = notice;
+  // A message box takes its final size only as it is shown.
   notice->show();
+  PlaceBesideWindow(*notice);
+}
+
+void TFormZorvexCalc::PlaceBesideWindow(QWidget& notice) const {
+  // Beside the window, else below, left or above it, wherever it fits on the
+  // screen whole; where it fits nowhere, to the right, kept on the screen.
+  const QRect window = frameGeometry();
+  const QScreen* desktop = screen();
+  const QRect room = desktop ? desktop->availableGeometry() : window;
+  // The notice's frame is not known before it is shown: allow for one as
+  // thick as the window's.
+  const QMargins frame(geometry().left() - window.left(), geometry().top() - window.top(),
+                       window.right() - geometry().right(), window.bottom() - geometry().bottom());
+  const QSize size = notice.size().grownBy(frame);
+  const QPoint candidates[] = {
+      {window.right() + 1 + kNoticeGap, window.top()},
+      {window.left(), window.bottom() + 1 + kNoticeGap},
+      {window.left() - kNoticeGap - size.width(), window.top()},
+      {window.left(), window.top() - kNoticeGap - size.height()},
+  };
+  QPoint place = candidates[0];
+  for (const QPoint& candidate : candidates) {
+    if (room.contains(QRect(candidate, size))) {
+      place = candidate;
+      break;
+    }
+  }
+  place.setX(
+      std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+  place.setY(
+      std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+  // Until the window manager has framed the notice, a move places its inside:
+  // leave room for the frame's title and edge.
+  if (notice.frameGeometry().topLeft() == notice.geometry().topLeft()) {
+    place += QPoint(frame.left(), frame.top());
+  }
+  notice.move(place);
 }

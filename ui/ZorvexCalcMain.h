@@ -7,27 +7,27 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Calculator.h"
+#include "WindowLayout.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QMessageBox;
 class QPushButton;
-class TFloatSpinEdit;
-class TSpinEdit;
+class ResultLabel;
 
 class TFormZorvexCalc : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr const char* kTitle = "Zorvex Calculator";
-  static constexpr int kClientWidth = 449;
-  static constexpr int kClientHeight = 393;
+  static constexpr const char* kApplicationId = "org.zorvexcalc.ZorvexCalc";
+  static constexpr int kClientWidth = window_layout::kClientWidth;
+  static constexpr int kClientHeight = window_layout::kClientHeight;
 
   explicit TFormZorvexCalc(QWidget* parent = nullptr);
   ~TFormZorvexCalc() override;
@@ -38,86 +38,39 @@ class TFormZorvexCalc : public QWidget {
   // is open.
   QMessageBox* UnreachedNotice() const;
 
+  // The application's icon, from its one scalable drawing.
+  static QIcon ApplicationIcon();
+
  public slots:
   // The Calculate run. A fault is shown by the top-level fault handler.
   void BtnCalculateClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpWindow();
   void CreateControls();
-  void CreateClockAndMotorGroups();
-  void CreateZorvexGroup();
-  void CreatePMulPDivGroup();
-  void CreatePhysUnitsGroup();
+  QWidget* CreateControl(const window_layout::Row& row, QWidget* group);
+  QComboBox* CreateChoice(QWidget* group);
   void CreateCalculateButton();
-  void SetTabOrder();
+  void SetTabOrder(const std::vector<std::pair<int, QWidget*>>& focusable);
   void ApplyFonts();
-  void FormCreate();
-
-  QGroupBox* AddGroup(const char* name, const char* caption, QRect geometry);
-  QLabel* AddLabel(QWidget* group, const char* name, const char* text, QRect geometry);
-  TSpinEdit* AddIntegerEdit(QWidget* group, zorvex::FieldId id, QRect geometry);
-  TFloatSpinEdit* AddFloatEdit(QWidget* group, zorvex::FieldId id, QRect geometry);
-  QLabel* AddStatic(QWidget* group, zorvex::FieldId id, QRect geometry);
-  void NameAfterLabel(QWidget* control, QLabel* label, zorvex::FieldId id);
 
   void ShowResults();
   void ShowChoice();
   void ShowUnreachedNotice();
+  void PlaceBesideWindow(QWidget& notice) const;
 
+  // Declared first, so that it outlives every view of its fields below.
   zorvex::Calculator calculator_;
-  zorvex::Field::ListenerId choice_listener_ = 0;
-  std::vector<std::pair<zorvex::FieldId, QLabel*>> statics_;
+  // The groups and the button: with them go the views they hold.
+  std::vector<std::unique_ptr<QWidget>> top_controls_;
+  std::vector<std::pair<zorvex::FieldId, ResultLabel*>> results_;
+  QComboBox* CbZvxMicrosteps = nullptr;
+  QPushButton* BtnCalculate = nullptr;
+  zorvex::Field::Subscription choice_subscription_;
   QPointer<QMessageBox> unreached_notice_;
   bool centred_ = false;
-
-  QGroupBox* GrpClockFreq = nullptr;
-  TSpinEdit* EditFClk = nullptr;
-  QLabel* LblFClk = nullptr;
-  QGroupBox* GrpMotor = nullptr;
-  QLabel* LblMotorFullSteps = nullptr;
-  TSpinEdit* EditMotorFullSteps = nullptr;
-  QGroupBox* GrpZorvex = nullptr;
-  QLabel* LblZvxPulseDiv = nullptr;
-  TSpinEdit* EditZvxPulseDiv = nullptr;
-  QLabel* LblZvxVelocity = nullptr;
-  TSpinEdit* EditZvxVelocity = nullptr;
-  QLabel* LblZvxRampDiv = nullptr;
-  TSpinEdit* EditZvxRampDiv = nullptr;
-  QLabel* LblZvxAMax = nullptr;
-  TSpinEdit* EditZvxAMax = nullptr;
-  QLabel* LblZvxMicrosteps = nullptr;
-  QComboBox* CbZvxMicrosteps = nullptr;
-  QGroupBox* GrpPMulPDiv = nullptr;
-  QLabel* LblPMul = nullptr;
-  QLabel* StaticPMul = nullptr;
-  QLabel* LblPDiv = nullptr;
-  QLabel* StaticPDiv = nullptr;
-  QGroupBox* GrpPhysUnits = nullptr;
-  QLabel* LblMicrostepFreq = nullptr;
-  TFloatSpinEdit* EditMicrostepFreq = nullptr;
-  QLabel* LblFullstepFreq = nullptr;
-  TFloatSpinEdit* EditFullstepFreq = nullptr;
-  QLabel* LblRPS = nullptr;
-  TFloatSpinEdit* EditRPS = nullptr;
-  QLabel* LblRPM = nullptr;
-  TFloatSpinEdit* EditRPM = nullptr;
-  QLabel* LblTimeToVelocity = nullptr;
-  QLabel* StaticTimeToVelocity = nullptr;
-  QLabel* LblFullstepsToVelocity = nullptr;
-  QLabel* StaticFullstepsToVelocity = nullptr;
-  QLabel* LblMicrostepsToVelocity = nullptr;
-  QLabel* StaticMicrostepsToVelocity = nullptr;
-  QLabel* LblMicrostepsHz_s = nullptr;
-  TFloatSpinEdit* EditMicrostepHz_s = nullptr;
-  QLabel* EditFullstepsHz_s = nullptr;  // a label, despite its name
-  TFloatSpinEdit* EditFullstepHz_s = nullptr;
-  QLabel* LblRPS_s = nullptr;
-  TFloatSpinEdit* EditRPS_s = nullptr;
-  QLabel* LblRPM_s = nullptr;
-  TFloatSpinEdit* EditRPM_s = nullptr;
-  QPushButton* BtnCalculate = nullptr;
 };

@@ -34,10 +34,19 @@ class ShownProbe : public QObject {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("shown_ns=%lld peak_rss_kb=%ld widgets=%lld\n",
-                static_cast<long long>(std::chrono::nanoseconds(now).count()), usage.ru_maxrss,
-                static_cast<long long>(window_.findChildren<QWidget*>().size() + 1));
-    std::fflush(stdout);
+    // To the file named by ZORVEX_PROBE_LOG where set (the benchmark's
+    // runner discards the output), else to the output.
+    const QByteArray log_path = qgetenv("ZORVEX_PROBE_LOG");
+    std::FILE* out = log_path.isEmpty() ? stdout : std::fopen(log_path.constData(), "a");
+    if (out == nullptr) out = stdout;
+    std::fprintf(out, "shown_ns=%lld peak_rss_kb=%ld widgets=%lld\n",
+                 static_cast<long long>(std::chrono::nanoseconds(now).count()), usage.ru_maxrss,
+                 static_cast<long long>(window_.findChildren<QWidget*>().size() + 1));
+    if (out == stdout) {
+      std::fflush(stdout);
+    } else {
+      std::fclose(out);
+    }
     QCoreApplication::quit();
   }
 

@@ -1,67 +1,76 @@
 #!/bin/sh
 # Start-up of the calculator against a bare Qt window with the same controls:
-# the time from launch until the window is on screen and the peak resident
-# memory, as medians over several alternating runs on a virtual X display.
+# the time from launch until the window is on screen and gone again, and the
+# peak resident memory, on a virtual X display. hyperfine times the runs in
+# several alternating rounds, so that drift of a shared machine hits both.
 #
-# Usage: bench/startup/startup_bench.sh [build-folder] [runs]
+# Usage: bench/startup/startup_bench.sh [build-folder] [rounds] [runs-per-round]
 # The build folder must be configured with the benchmarks on (the default).
 # Goal: the calculator within 1.3 times the bare window in time and memory.
 set -eu
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-"$repo/build"}
-runs=${2:-21}
+build=$(cd "${1:-"$repo/build"}" && pwd)
+rounds=${2:-5}
+runs=${3:-10}
 window="$build/bench/startup/zorvex_startup_window"
 bare="$build/bench/startup/zorvex_startup_bare"
 for program in "$window" "$bare"; do
   [ -x "$program" ] || { echo "no $program: build the benchmarks first" >&2; exit 1; }
 done
 
-. "$repo/tools/xvfb.sh"
-results=$(mktemp)
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -f "$results"' EXIT INT TERM
-start_xvfb 1024x768x24
+if [ -z "${ZORVEX_ON_XVFB:-}" ]; then
+  ZORVEX_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$build" "$rounds" "$runs"
+fi
 
-# One run: "<name> <milliseconds to on screen> <peak kB> <widgets>".
-measure() {
-  name=$1
-  program=$2
-  start=$(date +%s%N)
-  line=$("$program" 2>/dev/null | grep '^shown_ns=')
-  echo "$line" | awk -v name="$name" -v start="$start" '{
-    split($1, t, "="); split($2, m, "="); split($3, w, "=");
-    printf "%s %.2f %d %d\n", name, (t[2] - start) / 1e6, m[2], w[2] }'
-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
 
-# One unmeasured run each warms the file cache; then alternate.
-measure window "$window" >/dev/null
-measure bare "$bare" >/dev/null
-i=0
-while [ "$i" -lt "$runs" ]; do
-  measure window "$window" >>"$results"
-  measure bare "$bare" >>"$results"
-  i=$((i + 1))
+round=1
+while [ "$round" -le "$rounds" ]; do
+  # Alternate which program goes first, round by round.
+  if [ $((round % 2)) -eq 1 ]; then order="window bare"; else order="bare window"; fi
+  set --
+  for name in $order; do
+    eval program=\$$name
+    set -- "$@" -n "$name" "env ZORVEX_PROBE_LOG=$work/$name.log $program"
+  done
+  hyperfine --shell=none --style=none --warmup 1 --runs "$runs" \
+    --export-json "$work/round$round.json" "$@" >/dev/null
+  round=$((round + 1))
 done
 
-# Medians over the runs, and the median of the run-by-run ratios, which
-# cancels most of the drift when other work shares the machine.
-summary=$(awk '
-  $1 == "window" { wt[++n] = $2; wm[n] = $3; ww = $4 }
-  $1 == "bare"   { bt[++k] = $2; bm[k] = $3; bw = $4 }
-  function median(a, count,   i, j, t, s) {
-    for (i = 1; i <= count; i++) s[i] = a[i]
-    for (i = 2; i <= count; i++) { t = s[i]; for (j = i - 1; j > 0 && s[j] > t; j--) s[j + 1] = s[j]; s[j + 1] = t }
-    return (count % 2) ? s[(count + 1) / 2] : (s[count / 2] + s[count / 2 + 1]) / 2
-  }
-  END {
-    for (i = 1; i <= n; i++) { rt[i] = wt[i] / bt[i]; rm[i] = wm[i] / bm[i] }
-    printf "%.2f %.2f %d %d %d %d %.2f %.2f\n", median(wt, n), median(bt, n), median(wm, n),
-           median(bm, n), ww, bw, median(rt, n), median(rm, n)
-  }' "$results")
-set -- $summary
-echo "median of $runs runs each, alternating, on screen under Xvfb"
-printf '%-12s %10s %14s %8s\n' program "time [ms]" "peak RSS [kB]" widgets
-printf '%-12s %10s %14s %8s\n' calculator "$1" "$3" "$5"
-printf '%-12s %10s %14s %8s\n' "bare window" "$2" "$4" "$6"
-echo "ratio calculator / bare (median of run pairs): time $7, memory $8 (goal: at most 1.30 each)"
-awk -v t="$7" -v m="$8" 'BEGIN { exit !(t <= 1.3 && m <= 1.3) }'
+python3 - "$work" "$rounds" "$runs" <<'PYTHON'
+import json, pathlib, statistics, sys
+
+work, rounds, runs = pathlib.Path(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+times = {"window": [], "bare": []}
+round_ratios = []
+for path in sorted(work.glob("round*.json")):
+    medians = {}
+    for result in json.loads(path.read_text())["results"]:
+        times[result["command"]] += result["times"]
+        medians[result["command"]] = result["median"]
+    round_ratios.append(medians["window"] / medians["bare"])
+
+def probe(name, key):
+    values = []
+    for line in (work / f"{name}.log").read_text().splitlines():
+        fields = dict(item.split("=") for item in line.split())
+        values.append(int(fields[key]))
+    return values
+
+memory = {name: statistics.median(probe(name, "peak_rss_kb")) for name in times}
+widgets = {name: probe(name, "widgets")[0] for name in times}
+time_ms = {name: statistics.median(values) * 1000 for name, values in times.items()}
+time_ratio = statistics.median(round_ratios)
+memory_ratio = memory["window"] / memory["bare"]
+
+print(f"medians of {rounds} rounds of {runs} runs each, alternating, under Xvfb")
+print(f"{'program':<12} {'time [ms]':>10} {'peak RSS [kB]':>14} {'widgets':>8}")
+for name, label in (("window", "calculator"), ("bare", "bare window")):
+    print(f"{label:<12} {time_ms[name]:>10.1f} {memory[name]:>14.0f} {widgets[name]:>8}")
+print(f"ratio calculator / bare: time {time_ratio:.2f} (median of the rounds), "
+      f"memory {memory_ratio:.2f} (goal: at most 1.30 each)")
+sys.exit(0 if time_ratio <= 1.3 and memory_ratio <= 1.3 else 1)
+PYTHON

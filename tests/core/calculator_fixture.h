@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <vector>
 
 #include "Calculator.h"
 
@@ -25,11 +26,13 @@ class CalculatorTest : public ::testing::Test {
 
   // Records every text a field shows, in order (only input fields notify).
   void Record(FieldId id) {
-    calc[id].AddListener([this, id](Field& f) { history[id].push_back(f.Text()); });
+    subscriptions.push_back(
+        calc[id].Subscribe([this, id](Field& f) { history[id].push_back(f.Text()); }));
   }
 
   Calculator calc;
   std::map<FieldId, std::vector<std::string>> history;
+  std::vector<Field::Subscription> subscriptions;  // after calc: ends first
 };
 
 }  // namespace zorvex::testing

@@ -10,11 +10,10 @@ using zorvex::testing::ExpectFault;
 namespace {
 
 struct Counted {
-  explicit Counted(Field& f) : field(f) {
-    field.AddListener([this](Field&) { ++notices; });
-  }
+  explicit Counted(Field& f) : field(f), subscription(f.Subscribe([this](Field&) { ++notices; })) {}
   Field& field;
   int notices = 0;
+  Field::Subscription subscription;
 };
 
 }  // namespace
@@ -102,9 +101,9 @@ struct IntegerReadCase {
 
 TEST(IntegerField, ReadsUnclampedAndFailsToTheMinimum) {
   const IntegerReadCase cases[] = {
-      {FieldId::EditFClk, "abc", 1},          {FieldId::EditMotorFullSteps, "12 ", 1},
-      {FieldId::EditZvxAMax, "-$10", 1},      {FieldId::EditZvxVelocity, "abc", 0},
-      {FieldId::EditZvxPulseDiv, "$10", 16},  {FieldId::EditZvxPulseDiv, "40", 40},
+      {FieldId::EditFClk, "abc", 1},         {FieldId::EditMotorFullSteps, "12 ", 1},
+      {FieldId::EditZvxAMax, "-$10", 1},     {FieldId::EditZvxVelocity, "abc", 0},
+      {FieldId::EditZvxPulseDiv, "$10", 16}, {FieldId::EditZvxPulseDiv, "40", 40},
       {FieldId::EditFClk, "0", 0},
   };
   FieldModel model;
@@ -160,4 +159,45 @@ TEST(ResultText, RaisesNoNotice) {
   c.field.SetText("243");
   EXPECT_EQ(c.field.Text(), "243");
   EXPECT_EQ(c.notices, 0);
+}
+
+TEST(FieldSubscription, ListensUntilDestroyedOrReset) {
+  FieldModel model;
+  Field& f = model[FieldId::EditFClk];
+  int heard = 0;
+  Field::Subscription kept;
+  {
+    Field::Subscription first = f.Subscribe([&](Field&) { ++heard; });
+    kept = std::move(first);  // the moved-from one no longer unsubscribes
+  }
+  f.SetText("1");
+  EXPECT_EQ(heard, 1);
+  {
+    const Field::Subscription scoped = f.Subscribe([&](Field&) { heard += 10; });
+    f.SetText("2");
+  }
+  EXPECT_EQ(heard, 12);
+  f.SetText("3");
+  EXPECT_EQ(heard, 13);
+  kept.Reset();
+  f.SetText("4");
+  EXPECT_EQ(heard, 13);
+}
+
+TEST(FieldSubscription, AListenerMayEndItsOwnAndOthersDuringANotice) {
+  FieldModel model;
+  Field& f = model[FieldId::EditFClk];
+  int first_heard = 0;
+  int second_heard = 0;
+  Field::Subscription second;
+  Field::Subscription first = f.Subscribe([&](Field&) {
+    ++first_heard;
+    first.Reset();
+    second.Reset();
+  });
+  second = f.Subscribe([&](Field&) { ++second_heard; });
+  f.SetText("1");
+  f.SetText("2");
+  EXPECT_EQ(first_heard, 1);
+  EXPECT_EQ(second_heard, 0);
 }

@@ -3,6 +3,8 @@
 // the error box and the notice about unreachable requests.
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
+#include <QScreen>
 
 #include "Arithmetic.h"
 #include "case_name.h"
@@ -222,4 +224,68 @@ TEST_F(WindowTest, FieldsUseTheDecimalSeparatorOfTheUsersLocale) {
   TypeInto(F::EditMicrostepFreq, "1000");
   ClickCalculate();
   EXPECT_EQ(Edit(F::EditMicrostepFreq)->text(), "1000,40435791016");
+}
+
+TEST_F(WindowTest, TheFirstKeystrokeReplacesTheClockTextLaterActivationsKeepTheCaret) {
+  ASSERT_EQ(FocusName(), "EditFClk");
+  QTest::keyClicks(QApplication::focusWidget(), "8000000");
+  EXPECT_EQ(Edit(F::EditFClk)->text(), "8000000");
+
+  // Away to another window and back: the caret stays where it was.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  ASSERT_EQ(FocusName(), "EditFClk");
+  QTest::keyClicks(QApplication::focusWidget(), "0");
+  EXPECT_EQ(Edit(F::EditFClk)->text(), "80000000");
+}
+
+TEST_F(WindowTest, EnterAndSpacePressTheFocusedCalculateButton) {
+  const struct {
+    Qt::Key key;
+    const char* frequency;
+    const char* velocity;
+  } cases[] = {{Qt::Key_Return, "1000", "1049"},
+               {Qt::Key_Enter, "2000", "2097"},
+               {Qt::Key_Space, "1000", "1049"}};
+  int runs = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frequency);
+    TypeInto(F::EditMicrostepFreq, c.frequency);
+    Button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button(), c.key);
+    QTRY_COMPARE(runs_, ++runs);
+    EXPECT_EQ(Edit(F::EditZvxVelocity)->text(), c.velocity);
+    EXPECT_EQ(FocusName(), "BtnCalculate");
+  }
+}
+
+TEST_F(WindowTest, TheUnreachedNoticeCoversNoFieldAndANewRunReplacesIt) {
+  const QRect screen = window_->screen()->availableGeometry();
+  for (const QPoint corner : {screen.topLeft(), screen.center() - window_->rect().center()}) {
+    SCOPED_TRACE(corner.x());
+    window_->move(corner);
+    TypeInto(F::EditMicrostepFreq, "499756");
+    ClickCalculate();
+    const QPointer<QMessageBox> first = window_->UnreachedNotice();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(screen.contains(first->frameGeometry())) << first->frameGeometry().x();
+    if (corner == screen.topLeft()) {
+      // There is room beside the window: nothing of it is covered.
+      EXPECT_FALSE(first->frameGeometry().intersects(window_->frameGeometry()));
+    }
+    EXPECT_EQ(QApplication::activeWindow(), window_.get());
+    EXPECT_EQ(FocusName(), "BtnCalculate");
+
+    TypeInto(F::EditMicrostepFreq, "499757");
+    ClickCalculate();
+    QMessageBox* second = window_->UnreachedNotice();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    QTRY_VERIFY(first.isNull() || !first->isVisible());
+    second->close();
+  }
 }

@@ -201,6 +201,41 @@ TEST_F(WindowTest, EachInputIsNamedForAssistiveTechnology) {
   EXPECT_EQ(Control<QLabel>("EditFullstepsHz_s")->buddy(), Control("EditFullstepHz_s"));
 }
 
+TEST_F(WindowTest, ResultsExposeTheirCaptionAsNameAndTheShownTextAsValue) {
+  // Headless Qt has no active accessibility bridge, so the change events
+  // themselves are not delivered here; the values after each run are.
+  const char* const results[] = {"StaticPMul", "StaticPDiv", "StaticTimeToVelocity",
+                                 "StaticFullstepsToVelocity", "StaticMicrostepsToVelocity"};
+  for (const char* frequency : {"1000", "250000"}) {
+    TypeInto(zorvex::FieldId::EditMicrostepFreq, frequency);
+    QTest::mouseClick(Button(), Qt::LeftButton);
+    for (const char* name : results) {
+      SCOPED_TRACE(std::string(name) + " after " + frequency);
+      const auto id = zorvex::FindField(name);
+      ASSERT_TRUE(id.has_value());
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(name));
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+      EXPECT_EQ(accessible->text(QAccessible::Name), zorvex::SpecOf(*id).label);
+      EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), window_->Calc().Text(*id));
+      EXPECT_EQ(Control(name)->toolTip().toStdString(), window_->Calc().Text(*id));
+    }
+  }
+}
+
+TEST_F(WindowTest, WindowAndDesktopShowTheCalculatorIcon) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.zorvexcalc.ZorvexCalc");
+  // Drawn from the scalable drawing at any size: the display is a light
+  // green band near the top.
+  for (const int size : {16, 64, 256}) {
+    const QImage icon = window_->windowIcon().pixmap(size, size).toImage();
+    ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+    const QRgb display = icon.pixel(size / 4, size * 3 / 16 + size / 32);
+    EXPECT_GT(qGreen(display), qRed(display)) << size;
+    EXPECT_GT(qGray(display), 128) << size;
+  }
+}
+
 TEST_F(WindowTest, CalculateButtonHasAltCAndTheCalculatorGlyph) {
   EXPECT_EQ(Button()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
   EXPECT_EQ(Button()->iconSize(), QSize(16, 16));

@@ -1,0 +1,131 @@
+#include "NumberElision.h"
+
+#include <optional>
+
+namespace zorvex {
+namespace {
+
+// A number text taken apart: [sign] integer [separator fraction] [E exponent].
+struct NumberParts {
+  std::string sign;
+  std::string integer;
+  std::string fraction;
+  bool has_separator = false;
+  long long exponent = 0;
+  bool has_exponent = false;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string TakeDigits(std::string_view& rest) {
+  std::size_t n = 0;
+  while (n < rest.size() && IsDigit(rest[n])) ++n;
+  std::string digits(rest.substr(0, n));
+  rest.remove_prefix(n);
+  return digits;
+}
+
+std::optional<NumberParts> Split(std::string_view text, std::string_view separator) {
+  NumberParts parts;
+  std::string_view rest = text;
+  if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+    parts.sign = rest.front();
+    rest.remove_prefix(1);
+  }
+  parts.integer = TakeDigits(rest);
+  if (parts.integer.empty()) return std::nullopt;
+  if (!separator.empty() && rest.starts_with(separator)) {
+    rest.remove_prefix(separator.size());
+    parts.has_separator = true;
+    parts.fraction = TakeDigits(rest);
+  }
+  if (!rest.empty() && (rest.front() == 'E' || rest.front() == 'e')) {
+    rest.remove_prefix(1);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+      negative = rest.front() == '-';
+      rest.remove_prefix(1);
+    }
+    const std::string digits = TakeDigits(rest);
+    if (digits.empty() || digits.size() > 6) return std::nullopt;
+    parts.exponent = negative ? -std::stoll(digits) : std::stoll(digits);
+    parts.has_exponent = true;
+  }
+  if (!rest.empty()) return std::nullopt;
+  return parts;
+}
+
+std::string ExponentText(long long exponent) { return "E" + std::to_string(exponent); }
+
+// The text's own notation with only the first `kept` fraction digits.
+std::string KeepingNotation(const NumberParts& parts, std::string_view separator,
+                            std::string_view exponent, std::size_t kept) {
+  std::string text = parts.sign + parts.integer;
+  text += separator;
+  text += parts.fraction.substr(0, kept);
+  text += kElisionMark;
+  text += exponent;
+  return text;
+}
+
+// The same number as d.ddd…E<n>, with `kept` digits after the first one.
+std::string InExponentNotation(const NumberParts& parts, std::string_view separator,
+                               const std::string& digits, long long exponent, std::size_t kept) {
+  std::string text = parts.sign + digits.front();
+  if (kept > 0) {
+    text += separator;
+    text += digits.substr(1, kept);
+  }
+  if (kept + 1 < digits.size()) text += kElisionMark;
+  text += ExponentText(exponent);
+  return text;
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::string ElideNumberText(std::string_view text, std::size_t max_chars,
+                            std::string_view separator) {
+  if (CharacterCount(text) <= max_chars) return std::string(text);
+  const std::optional<NumberParts> parts = Split(text, separator);
+  if (!parts) return std::string(text);
+
+  const std::string all_digits = parts->integer + parts->fraction;
+  const std::size_t first = all_digits.find_first_not_of('0');
+  if (first == std::string::npos) return parts->sign + "0";
+  const std::string digits = all_digits.substr(first);
+
+  // The text's own notation, dropping fraction digits; at least one stays so
+  // that the separator reads as such.
+  const std::string exponent = parts->has_exponent ? ExponentText(parts->exponent) : "";
+  std::string own;
+  std::size_t own_significant = 0;
+  for (std::size_t kept = parts->fraction.size(); kept-- > 1;) {
+    own = KeepingNotation(*parts, separator, exponent, kept);
+    if (CharacterCount(own) > max_chars) continue;
+    const std::size_t shown = parts->integer.size() + kept;
+    own_significant = shown > first ? shown - first : 0;
+    break;
+  }
+
+  // Exponent notation, where the exponent tells the separator's place; it
+  // wins only by showing more significant digits.
+  const long long exponent_value = parts->exponent + static_cast<long long>(parts->integer.size()) -
+                                   static_cast<long long>(first) - 1;
+  for (std::size_t kept = digits.size() - 1; kept > 0; --kept) {
+    if (kept + 1 <= own_significant) return own;
+    std::string elided = InExponentNotation(*parts, separator, digits, exponent_value, kept);
+    if (CharacterCount(elided) <= max_chars) return elided;
+  }
+  if (own_significant > 0) return own;
+  return InExponentNotation(*parts, separator, digits, exponent_value, 0);
+}
+
+}  // namespace zorvex

@@ -1,0 +1,68 @@
+#include "ResultLabel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+namespace {
+
+constexpr int kIndent = 2;
+
+// Name: the caption (the accessible name); value: the shown text.
+class AccessibleResult : public QAccessibleWidget {
+ public:
+  explicit AccessibleResult(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* AccessibleResultFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("ResultLabel") && object && object->isWidgetType()) {
+    return new AccessibleResult(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ResultLabel::ResultLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(AccessibleResultFactory);
+    return true;
+  }();
+  Q_UNUSED(factory_installed);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setIndent(kIndent);
+  setToolTip(text);
+}
+
+void ResultLabel::SetResult(const QString& shown) {
+  if (shown == text()) return;
+  setText(shown);
+  setToolTip(shown);
+  QAccessibleValueChangeEvent changed(this, shown);
+  QAccessible::updateAccessibility(&changed);
+}
+
+QRect ResultLabel::TextArea() const { return contentsRect().adjusted(kIndent, 0, -1, 0); }
+
+fitted_number::Drawn ResultLabel::Drawn() const {
+  return drawn_.Get(font(), text(), TextArea().width(), separator_);
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+  const QRect area = TextArea();
+  const fitted_number::Drawn& drawn = drawn_.Get(font(), text(), area.width(), separator_);
+  if (drawn.text == text() && drawn.font == font()) return QLabel::paintEvent(event);
+  QFrame::paintEvent(event);  // the sunken frame
+  QPainter painter(this);
+  painter.setFont(drawn.font);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, drawn.text);
+}
