@@ -11,6 +11,7 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "calculator_fixture.h"
+#include "case_name.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -87,7 +88,7 @@ const OperationCase kOperationCases[] = {
 
 class OperationTable : public ::testing::TestWithParam<OperationCase> {};
 
-TEST_P(OperationTable, RoundsTheExactResultOnce) {
+TEST_P(OperationTable, RoundsOnce) {
   const OperationCase& c = GetParam();
   const Extended a = c.a.Value(), b = c.b.Value();
   const Extended result = c.operation == '+'   ? a + b
@@ -106,8 +107,7 @@ TEST_P(OperationTable, RoundsTheExactResultOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, OperationTable, ::testing::ValuesIn(kOperationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OperationTable, ::testing::ValuesIn(kOperationCases), CaseName());
 
 // Exactly 64 bits: 1 + 2^-63 is a value of its own (a double would lose it),
 // 1 + 2^-64 is not (a 113-bit binary128 would keep it).
@@ -144,13 +144,12 @@ const ToDoubleCase kToDoubleCases[] = {
 
 class ToDoubleTable : public ::testing::TestWithParam<ToDoubleCase> {};
 
-TEST_P(ToDoubleTable, RoundsOnceToNearestEven) {
+TEST_P(ToDoubleTable, RoundsOnceToEven) {
   const double d = ToDouble(GetParam().value.Value());
   EXPECT_EQ(std::memcmp(&d, &GetParam().expected, sizeof d), 0) << d;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ToDoubleTable, ::testing::ValuesIn(kToDoubleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ToDoubleTable, ::testing::ValuesIn(kToDoubleCases), CaseName());
 
 TEST(Extended, FaultsWhereTheHardwareOverflowsOrIsInvalid) {
   // DBL_MAX plus half its unit rounds up, beyond the double range.
@@ -225,14 +224,13 @@ const ImageCase kImageCases[] = {
 
 class ImageTable : public ::testing::TestWithParam<ImageCase> {};
 
-TEST_P(ImageTable, IsTheExactValueRoundedToEighteenDigits) {
+TEST_P(ImageTable, RoundsTo18Digits) {
   const Extended::DecimalImage image = GetParam().value.Image();
   EXPECT_EQ(image.digits, GetParam().digits);
   EXPECT_EQ(image.exponent, GetParam().exponent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ImageTable, ::testing::ValuesIn(kImageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ImageTable, ::testing::ValuesIn(kImageCases), CaseName());
 
 // A session whose last digit the binary128 long double of arm64 got wrong.
 TEST_F(CalculatorTest, AccelerationInRevolutionsMatchesTheEightyBitFormat) {
