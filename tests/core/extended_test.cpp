@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "calculator_fixture.h"
 #include "case_name.h"
+#include "expect_fault.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -153,24 +154,16 @@ INSTANTIATE_TEST_SUITE_P(, ToDoubleTable, ::testing::ValuesIn(kToDoubleCases), C
 
 TEST(Extended, FaultsWhereTheHardwareOverflowsOrIsInvalid) {
   // DBL_MAX plus half its unit rounds up, beyond the double range.
-  EXPECT_THROW(ToDouble(Extended::FromBits(0x43FE, ~std::uint64_t{0} << 10)), ArithmeticFault);
+  ExpectFault(FaultKind::Overflow,
+              [] { ToDouble(Extended::FromBits(0x43FE, ~std::uint64_t{0} << 10)); });
   const Extended largest = kLargestNormal.Value();
-  auto kind = [](auto operation) {
-    try {
-      operation();
-    } catch (const ArithmeticFault& fault) {
-      return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FaultKind::Overflow;
-  };
-  EXPECT_EQ(kind([&] { Add(largest, largest); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Mul(largest, 1.5); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Div(largest, Extended::PowerOfTwo(-2)); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Div(1, -0.0); }), FaultKind::DivisionByZero);
-  EXPECT_EQ(kind([&] { Div(0, 0); }), FaultKind::InvalidOperation);
-  EXPECT_EQ(kind([&] { Sub(kInfinity.Value(), kInfinity.Value()); }), FaultKind::InvalidOperation);
-  EXPECT_EQ(kind([&] { RealPowerOfTwo(16384); }), FaultKind::Overflow);
+  ExpectFault(FaultKind::Overflow, [&] { Add(largest, largest); });
+  ExpectFault(FaultKind::Overflow, [&] { Mul(largest, 1.5); });
+  ExpectFault(FaultKind::Overflow, [&] { Div(largest, Extended::PowerOfTwo(-2)); });
+  ExpectFault(FaultKind::DivisionByZero, [] { Div(1, -0.0); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Div(0, 0); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Sub(kInfinity.Value(), kInfinity.Value()); });
+  ExpectFault(FaultKind::Overflow, [] { RealPowerOfTwo(16384); });
   EXPECT_NO_THROW(RealPowerOfTwo(16383));
   // Underflow is quiet.
   EXPECT_TRUE(HasBits(Mul(kSmallestDenormal.Value(), 0.25), {0x0000, 0}));
