@@ -65,6 +65,8 @@ class Calculator {
   void BtnCalculateClick();
 
   // The run's steps.
+  struct UnitFields;
+  void BringIntoLine(const UnitFields& quantity, bool microstep_from_revolutions);
   void ForwardConversion();
   void VelocitySearch();
   void AccelerationSearch();

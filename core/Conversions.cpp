@@ -66,31 +66,47 @@ void Calculator::ForwardConversion() {
   f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
 }
 
+// The four fields of one physical quantity: in microsteps, in full steps, in
+// revolutions per second and per minute.
+struct Calculator::UnitFields {
+  FieldId microstep, fullstep, per_second, per_minute;
+};
+
+// Brings the other three fields of a quantity into line with the typed one.
+void Calculator::BringIntoLine(const UnitFields& q, bool microstep_from_revolutions) {
+  auto& f = fields_;
+  const Real n = f[F::CbZvxMicrosteps].Microsteps();
+  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
+  if (active_field_ == q.microstep || active_field_ == q.fullstep) {
+    if (active_field_ == q.microstep) {
+      f[q.fullstep].WriteFloat(Div(f[q.microstep].ReadFloat(), n));
+    } else {
+      f[q.microstep].WriteFloat(Mul(f[q.fullstep].ReadFloat(), n));
+    }
+    f[q.per_second].WriteFloat(Div(f[q.fullstep].ReadFloat(), full_steps()));
+    f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+  }
+  if (active_field_ == q.per_second || active_field_ == q.per_minute) {
+    if (active_field_ == q.per_second) {
+      f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+    } else {
+      f[q.per_second].WriteFloat(Div(f[q.per_minute].ReadFloat(), 60));
+    }
+    f[q.fullstep].WriteFloat(Mul(f[q.per_second].ReadFloat(), full_steps()));
+    const Real fullstep = microstep_from_revolutions
+                              ? Mul(f[q.per_second].ReadFloat(), full_steps())
+                              : f[q.fullstep].ReadFloat();
+    f[q.microstep].WriteFloat(Mul(fullstep, n));
+  }
+}
+
 void Calculator::VelocitySearch() {
   auto& f = fields_;
   const double fclk = f[F::EditFClk].ReadInteger();
   const Real n = f[F::CbZvxMicrosteps].Microsteps();
   auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
-  // Bring the other three velocity fields into line with the typed one.
-  if (active_field_ == F::EditMicrostepFreq || active_field_ == F::EditFullstepFreq) {
-    if (active_field_ == F::EditMicrostepFreq) {
-      f[F::EditFullstepFreq].WriteFloat(Div(f[F::EditMicrostepFreq].ReadFloat(), n));
-    } else {
-      f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
-    }
-    f[F::EditRPS].WriteFloat(Div(f[F::EditFullstepFreq].ReadFloat(), full_steps()));
-    f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
-  }
-  if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) {
-    if (active_field_ == F::EditRPS) {
-      f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
-    } else {
-      f[F::EditRPS].WriteFloat(Div(f[F::EditRPM].ReadFloat(), 60));
-    }
-    f[F::EditFullstepFreq].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), full_steps()));
-    f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
-  }
+  BringIntoLine({F::EditMicrostepFreq, F::EditFullstepFreq, F::EditRPS, F::EditRPM}, false);
 
   // The Pulse_Div whose scale lies nearest to 1 while Velocity stays <= 2047.
   double best = kSearchStart;
@@ -127,26 +143,8 @@ void Calculator::AccelerationSearch() {
   const Real ms = f[F::CbZvxMicrosteps].Microsteps();
   auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
-  // Bring the other three acceleration fields into line with the typed one.
-  if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) {
-    if (active_field_ == F::EditRPS_s) {
-      f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
-    } else {
-      f[F::EditRPS_s].WriteFloat(Div(f[F::EditRPM_s].ReadFloat(), 60));
-    }
-    f[F::EditFullstepHz_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()));
-    // From the revolutions, not from the full-step value just written.
-    f[F::EditMicrostepHz_s].WriteFloat(Mul(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()), ms));
-  }
-  if (active_field_ == F::EditFullstepHz_s || active_field_ == F::EditMicrostepHz_s) {
-    if (active_field_ == F::EditFullstepHz_s) {
-      f[F::EditMicrostepHz_s].WriteFloat(Mul(f[F::EditFullstepHz_s].ReadFloat(), ms));
-    } else {
-      f[F::EditFullstepHz_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(), ms));
-    }
-    f[F::EditRPS_s].WriteFloat(Div(f[F::EditFullstepHz_s].ReadFloat(), full_steps()));
-    f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
-  }
+  // The microstep value from the revolutions, not from the full-step text.
+  BringIntoLine({F::EditMicrostepHz_s, F::EditFullstepHz_s, F::EditRPS_s, F::EditRPM_s}, true);
 
   // The Ramp_Div whose scale lies nearest to 1 while AMax stays <= 2047.
   const double fclk = f[F::EditFClk].ReadInteger();
