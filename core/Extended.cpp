@@ -282,7 +282,7 @@ Extended operator/(Extended a, Extended b) {
   return Round(negative, exponent, quotient, next | (remainder != 0));
 }
 
-bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+bool operator==(Extended a, Extended b) { return std::is_eq(a <=> b); }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {
   const Kind ka = KindOf(a), kb = KindOf(b);
@@ -295,8 +295,7 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
   const auto magnitude = [](Extended x) {
     return std::pair(x.SignExponent() & kInfinityField, x.Significand());
   };
-  const auto order = magnitude(a) <=> magnitude(b);
-  return a.SignBit() ? 0 <=> order : order <=> 0;
+  return a.SignBit() ? magnitude(b) <=> magnitude(a) : magnitude(a) <=> magnitude(b);
 }
 
 Extended Extended::Trunc() const {
