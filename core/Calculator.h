@@ -66,7 +66,9 @@ class Calculator {
 
   // The run's steps.
   struct UnitFields;
+  static const UnitFields kVelocity, kAcceleration;
   void BringIntoLine(const UnitFields& quantity, bool microstep_from_revolutions);
+  void ReportUnreached(const UnitFields& quantity, Extended largest_microstep);
   void ForwardConversion();
   void VelocitySearch();
   void AccelerationSearch();

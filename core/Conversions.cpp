@@ -3,6 +3,8 @@
 //
 // Every step reads its inputs from the fields' texts and writes its results
 // into fields, so each intermediate value passes through its text form.
+#include <optional>
+
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
@@ -40,6 +42,32 @@ Real PowerOfTen(int n) {
   return n < 0 ? 1 / power : power;
 }
 
+// A search's choice: the divider and the register value rounded to it.
+struct Choice {
+  int divider;
+  Real register_value;
+};
+
+// The divider (0..15) whose scale lies nearest to 1 while the register value
+// stays <= 2047: register_for(d) is the exact register value at divider d,
+// back_for(d, r) the request that register value r gives back at d. None
+// when no error beats the search's start.
+template <class RegisterFor, class BackFor>
+std::optional<Choice> NearestScale(RegisterFor register_for, BackFor back_for) {
+  double best = kSearchStart;
+  std::optional<Choice> chosen;
+  for (int d = 0; d < kDividerCount; ++d) {
+    const double value = register_for(d);
+    if (value > kRegisterLimit) continue;
+    const double err = ToDouble(Sub(value, back_for(d, value)).Abs());
+    if (err < best) {
+      best = err;
+      chosen = Choice{d, RoundHalfEven(value)};
+    }
+  }
+  return chosen;
+}
+
 }  // namespace
 
 void Calculator::ForwardConversion() {
@@ -72,6 +100,11 @@ struct Calculator::UnitFields {
   FieldId microstep, fullstep, per_second, per_minute;
 };
 
+const Calculator::UnitFields Calculator::kVelocity{F::EditMicrostepFreq, F::EditFullstepFreq,
+                                                   F::EditRPS, F::EditRPM};
+const Calculator::UnitFields Calculator::kAcceleration{F::EditMicrostepHz_s, F::EditFullstepHz_s,
+                                                       F::EditRPS_s, F::EditRPM_s};
+
 // Brings the other three fields of a quantity into line with the typed one.
 void Calculator::BringIntoLine(const UnitFields& q, bool microstep_from_revolutions) {
   auto& f = fields_;
@@ -100,84 +133,60 @@ void Calculator::BringIntoLine(const UnitFields& q, bool microstep_from_revoluti
   }
 }
 
+// Reports the typed request as out of reach; `largest_microstep` is the
+// largest value the registers reach, in microsteps.
+void Calculator::ReportUnreached(const UnitFields& q, Real largest_microstep) {
+  auto& f = fields_;
+  Real largest = largest_microstep;
+  if (active_field_ != q.microstep) largest /= f[F::CbZvxMicrosteps].Microsteps();
+  if (active_field_ == q.per_second || active_field_ == q.per_minute) {
+    largest /= Real(f[F::EditMotorFullSteps].ReadInteger());
+  }
+  if (active_field_ == q.per_minute) largest *= 60;
+  unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
+}
+
 void Calculator::VelocitySearch() {
   auto& f = fields_;
   const double fclk = f[F::EditFClk].ReadInteger();
-  const Real n = f[F::CbZvxMicrosteps].Microsteps();
-  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
-  BringIntoLine({F::EditMicrostepFreq, F::EditFullstepFreq, F::EditRPS, F::EditRPM}, false);
+  BringIntoLine(kVelocity, false);
 
-  // The Pulse_Div whose scale lies nearest to 1 while Velocity stays <= 2047.
-  double best = kSearchStart;
-  bool found = false;
-  int chosen_pulse_div = 0;
-  Real chosen_velocity = 0;
-  for (int pd = 0; pd < kDividerCount; ++pd) {
-    const Real freq = f[F::EditMicrostepFreq].ReadFloat();
-    const double v = ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
-    if (v > kRegisterLimit) continue;
-    const double err = ToDouble(Sub(v, Div(Mul(fclk, v), VelocityDivider(pd))).Abs());
-    if (err < best) {
-      best = err;
-      found = true;
-      chosen_pulse_div = pd;
-      chosen_velocity = RoundHalfEven(v);
-    }
-  }
-  if (!found) {
-    const Real largest_microstep = static_cast<Real>(fclk) * kRegisterLimit / 65536;
-    Real largest = largest_microstep;
-    if (active_field_ != F::EditMicrostepFreq) largest /= n;
-    if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) largest /= full_steps();
-    if (active_field_ == F::EditRPM) largest *= 60;
-    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
-    return;
-  }
-  f[F::EditZvxVelocity].WriteInteger(chosen_velocity);
-  f[F::EditZvxPulseDiv].WriteInteger(chosen_pulse_div);
+  // The Pulse_Div for Velocity.
+  const auto chosen = NearestScale(
+      [&](int pd) {
+        const Real freq = f[F::EditMicrostepFreq].ReadFloat();
+        return ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
+      },
+      [&](int pd, double v) { return Div(Mul(fclk, v), VelocityDivider(pd)); });
+  if (!chosen) return ReportUnreached(kVelocity, static_cast<Real>(fclk) * kRegisterLimit / 65536);
+  f[F::EditZvxVelocity].WriteInteger(chosen->register_value);
+  f[F::EditZvxPulseDiv].WriteInteger(chosen->divider);
 }
 
 void Calculator::AccelerationSearch() {
   auto& f = fields_;
-  const Real ms = f[F::CbZvxMicrosteps].Microsteps();
-  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
   // The microstep value from the revolutions, not from the full-step text.
-  BringIntoLine({F::EditMicrostepHz_s, F::EditFullstepHz_s, F::EditRPS_s, F::EditRPM_s}, true);
+  BringIntoLine(kAcceleration, true);
 
-  // The Ramp_Div whose scale lies nearest to 1 while AMax stays <= 2047.
+  // The Ramp_Div for AMax.
   const double fclk = f[F::EditFClk].ReadInteger();
-  double best = kSearchStart;
-  bool found = false;
-  int chosen_ramp_div = 0;
-  Real chosen_amax = 0;
   auto divider = [&f](int rd) {
     return AccelerationDivider(static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) + rd);
   };
-  for (int rd = 0; rd < kDividerCount; ++rd) {
-    const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
-    const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
-    if (a > kRegisterLimit) continue;
-    const double err =
-        ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
-    if (err < best) {
-      best = err;
-      found = true;
-      chosen_ramp_div = rd;
-      chosen_amax = RoundHalfEven(a);
-    }
+  const auto chosen = NearestScale(
+      [&](int rd) {
+        const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
+        return ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
+      },
+      [&](int rd, double a) { return Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd)); });
+  if (!chosen) {
+    return ReportUnreached(kAcceleration,
+                           kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0));
   }
-  if (!found) {
-    Real largest = kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0);
-    if (active_field_ != F::EditMicrostepHz_s) largest /= ms;
-    if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) largest /= full_steps();
-    if (active_field_ == F::EditRPM_s) largest *= 60;
-    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
-    return;
-  }
-  f[F::EditZvxRampDiv].WriteInteger(chosen_ramp_div);
-  f[F::EditZvxAMax].WriteInteger(chosen_amax);
+  f[F::EditZvxRampDiv].WriteInteger(chosen->divider);
+  f[F::EditZvxAMax].WriteInteger(chosen->register_value);
 }
 
 PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div) {
