@@ -18,7 +18,8 @@ LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LA
 CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
 .PHONY: deps deps-run deps-web configure configure-run build test run bench fuzz sanitize \
-        test-arm64 test-wasm cli-harness package web bench-web web-screenshot clean
+        test-arm64 test-wasm cli-harness package web bench-web web-screenshot format format-check \
+        tidy clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -43,14 +44,14 @@ configure-run: deps-run
 	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=OFF -DZORVEX_BUILD_BENCH=OFF
 
 configure: deps
-	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON \
+	$(CONFIGURE) -S . -B $(BUILD) -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
 	  -DZORVEX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build web
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target ZorvexCalc
@@ -109,6 +110,22 @@ bench-web: web
 # The README's picture of the page, taken in headless Chromium.
 web-screenshot: web
 	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
+
+# The C++ sources of the project, for the formatting and lint targets.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+# Formats every C++ file with the repository's .clang-format.
+format:
+	clang-format -i $(CXX_SOURCES)
+
+# Fails when a C++ file differs from what clang-format makes of it.
+format-check:
+	clang-format --dry-run -Werror $(CXX_SOURCES)
+
+# The .clang-tidy checks over the window, the command line and the core, with
+# the build's compile commands; fails on any finding.
+tidy: configure
+	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/(core|cli|ui)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD) build-*

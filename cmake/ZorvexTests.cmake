@@ -28,13 +28,16 @@ endif()
 # zorvex_add_test(<name> SOURCES <file>... [LIBRARIES <target>...] [OWN_MAIN]
 #                 [ENVIRONMENT <VAR=value>...])
 #
-# Builds the test program <name> with the project's warnings and registers
-# each of its GoogleTest cases with ctest. OWN_MAIN: the sources bring main()
+# Builds the test program <name> with the project's warnings and the shared
+# test helpers (tests/support), and registers each of its GoogleTest cases
+# with ctest, named without the parameter's value (a parameterised case is
+# named by its name generator). OWN_MAIN: the sources bring main()
 # (otherwise GoogleTest's is linked). ENVIRONMENT holds for every case.
 function(zorvex_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
   zorvex_warnings(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(arg_OWN_MAIN)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest)
   else()
@@ -43,6 +46,7 @@ function(zorvex_add_test name)
   # Discovery runs the program (under the emulator in cross builds, which
   # starts slowly); DISCOVERY_MODE PRE_TEST keeps that out of the build.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")

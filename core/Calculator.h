@@ -20,6 +20,9 @@ struct UnreachedRequest {
   FieldId field;            // the field the user typed into
   double requested;         // its value as read
   Extended largest;         // the largest value reachable, in that field's unit
+  // The largest value the message quotes: at most 15 significant digits,
+  // rounded down so that typing it into the same field reaches it.
+  double QuotedLargest() const;
   std::string Describe(std::string_view separator = ".") const;
 };
 
@@ -49,27 +52,31 @@ class Calculator {
   // The requests the last run could not reach, in the order it met them.
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
 
-  // The change handlers, called with the field whose text changed.
-  void EditFClkChange(FieldId sender);
-  void EditMotorFullStepsChange(FieldId sender);
-  void EditPulseDivChange(FieldId sender);
-  void EditMicrostepFreqChange(FieldId sender);
-  void EditRPS_sChange(FieldId sender);
-  void EditZvxRampDivChange(FieldId sender);
+ private:
+  // A change handler, called with the field whose text changed: it replaces
+  // the queued entries of the group the change makes stale by that field.
+  enum class DuringRun { Ignored, Queued };
+  using Handler = void (Calculator::*)(FieldId sender);
+  template <FieldGroup stale, DuringRun during_run>
+  void Requeue(FieldId sender);
+  // The window's change handlers.
+  static const Handler EditFClkChange, EditMotorFullStepsChange, EditPulseDivChange,
+      EditMicrostepFreqChange, EditRPS_sChange, EditZvxRampDivChange;
 
   void BtnCalculateClick();
 
   // The run's steps.
+  struct UnitFields;
+  static const UnitFields kVelocity, kAcceleration;
+  void BringIntoLine(const UnitFields& quantity, bool microstep_from_revolutions);
+  void ReportUnreached(const UnitFields& quantity, Extended largest_microstep);
   void ForwardConversion();
   void VelocitySearch();
   void AccelerationSearch();
   void UpdateRampFigures();
   void WritePMulPDiv();
 
- private:
   void ConnectHandlers();
-  void RemoveFromQueue(FieldId id);
-  void RequeueAfter(std::initializer_list<FieldId> stale, FieldId sender);
 
   FieldModel fields_;
   std::deque<FieldId> change_queue_;

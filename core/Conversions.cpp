@@ -4,6 +4,8 @@
 //
 // Every step reads its inputs from the fields' texts and writes its results
 // into fields, so each intermediate value passes through its text form.
+#include <optional>
+
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
@@ -34,11 +36,37 @@ Real AccelerationDivider(std::int64_t divider_sum) {
 // 0.95 to the extended precision: the quotient is correctly rounded.
 Real NinetyFivePercent() { return Real(95) / Real(100); }
 
-// 10^n: exact up to 10^27, correctly rounded from 10^-1 to 10^-27.
+// 10^n, exact up to 10^27 and correctly rounded down to 10^-27.
 Real PowerOfTen(int n) {
   Real power = 1;
   for (int i = 0; i < (n < 0 ? -n : n); ++i) power *= 10;
   return n < 0 ? 1 / power : power;
+}
+
+// A search's choice: the divider and the register value rounded to it.
+struct Choice {
+  int divider;
+  Real register_value;
+};
+
+// The divider (0..15) whose scale lies nearest to 1 while the register value
+// stays <= 2047: register_for(d) is the exact register value at divider d,
+// back_for(d, r) the request that register value r gives back at d. None
+// when no error beats the search's start.
+template <class RegisterFor, class BackFor>
+std::optional<Choice> NearestScale(RegisterFor register_for, BackFor back_for) {
+  double best = kSearchStart;
+  std::optional<Choice> chosen;
+  for (int d = 0; d < kDividerCount; ++d) {
+    const double value = register_for(d);
+    if (value > kRegisterLimit) continue;
+    const double err = ToDouble(Sub(value, back_for(d, value)).Abs());
+    if (err < best) {
+      best = err;
+      chosen = Choice{d, RoundHalfEven(value)};
+    }
+  }
+  return chosen;
 }
 
 }  // namespace
@@ -67,119 +95,99 @@ void Calculator::ForwardConversion() {
   f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
 }
 
+// The four fields of one physical quantity: in microsteps, in full steps, in
+// revolutions per second and per minute.
+struct Calculator::UnitFields {
+  FieldId microstep, fullstep, per_second, per_minute;
+};
+
+const Calculator::UnitFields Calculator::kVelocity{F::EditMicrostepFreq, F::EditFullstepFreq,
+                                                   F::EditRPS, F::EditRPM};
+const Calculator::UnitFields Calculator::kAcceleration{F::EditMicrostepHz_s, F::EditFullstepHz_s,
+                                                       F::EditRPS_s, F::EditRPM_s};
+
+// Brings the other three fields of a quantity into line with the typed one.
+void Calculator::BringIntoLine(const UnitFields& q, bool microstep_from_revolutions) {
+  auto& f = fields_;
+  const Real n = f[F::CbZvxMicrosteps].Microsteps();
+  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
+  if (active_field_ == q.microstep || active_field_ == q.fullstep) {
+    if (active_field_ == q.microstep) {
+      f[q.fullstep].WriteFloat(Div(f[q.microstep].ReadFloat(), n));
+    } else {
+      f[q.microstep].WriteFloat(Mul(f[q.fullstep].ReadFloat(), n));
+    }
+    f[q.per_second].WriteFloat(Div(f[q.fullstep].ReadFloat(), full_steps()));
+    f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+  }
+  if (active_field_ == q.per_second || active_field_ == q.per_minute) {
+    if (active_field_ == q.per_second) {
+      f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+    } else {
+      f[q.per_second].WriteFloat(Div(f[q.per_minute].ReadFloat(), 60));
+    }
+    f[q.fullstep].WriteFloat(Mul(f[q.per_second].ReadFloat(), full_steps()));
+    const Real fullstep = microstep_from_revolutions
+                              ? Mul(f[q.per_second].ReadFloat(), full_steps())
+                              : f[q.fullstep].ReadFloat();
+    f[q.microstep].WriteFloat(Mul(fullstep, n));
+  }
+}
+
+// Reports the typed request as out of reach; `largest_microstep` is the
+// largest value the registers reach, in microsteps.
+void Calculator::ReportUnreached(const UnitFields& q, Real largest_microstep) {
+  auto& f = fields_;
+  Real largest = largest_microstep;
+  if (active_field_ != q.microstep) largest /= f[F::CbZvxMicrosteps].Microsteps();
+  if (active_field_ == q.per_second || active_field_ == q.per_minute) {
+    largest /= Real(f[F::EditMotorFullSteps].ReadInteger());
+  }
+  if (active_field_ == q.per_minute) largest *= 60;
+  unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
+}
+
 void Calculator::VelocitySearch() {
   auto& f = fields_;
   const double fclk = f[F::EditFClk].ReadInteger();
-  const Real n = f[F::CbZvxMicrosteps].Microsteps();
-  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
-  // Bring the other three velocity fields into line with the typed one.
-  if (active_field_ == F::EditMicrostepFreq || active_field_ == F::EditFullstepFreq) {
-    if (active_field_ == F::EditMicrostepFreq) {
-      f[F::EditFullstepFreq].WriteFloat(Div(f[F::EditMicrostepFreq].ReadFloat(), n));
-    } else {
-      f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
-    }
-    f[F::EditRPS].WriteFloat(Div(f[F::EditFullstepFreq].ReadFloat(), full_steps()));
-    f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
-  }
-  if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) {
-    if (active_field_ == F::EditRPS) {
-      f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
-    } else {
-      f[F::EditRPS].WriteFloat(Div(f[F::EditRPM].ReadFloat(), 60));
-    }
-    f[F::EditFullstepFreq].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), full_steps()));
-    f[F::EditMicrostepFreq].WriteFloat(Mul(f[F::EditFullstepFreq].ReadFloat(), n));
-  }
+  BringIntoLine(kVelocity, false);
 
-  // The Pulse_Div whose scale lies nearest to 1 while Velocity stays <= 2047.
-  double best = kSearchStart;
-  bool found = false;
-  int chosen_pulse_div = 0;
-  Real chosen_velocity = 0;
-  for (int pd = 0; pd < kDividerCount; ++pd) {
-    const Real freq = f[F::EditMicrostepFreq].ReadFloat();
-    const double v = ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
-    if (v > kRegisterLimit) continue;
-    const double err = ToDouble(Sub(v, Div(Mul(fclk, v), VelocityDivider(pd))).Abs());
-    if (err < best) {
-      best = err;
-      found = true;
-      chosen_pulse_div = pd;
-      chosen_velocity = RoundHalfEven(v);
-    }
-  }
-  if (!found) {
-    const Real largest_microstep = static_cast<Real>(fclk) * kRegisterLimit / 65536;
-    Real largest = largest_microstep;
-    if (active_field_ != F::EditMicrostepFreq) largest /= n;
-    if (active_field_ == F::EditRPS || active_field_ == F::EditRPM) largest /= full_steps();
-    if (active_field_ == F::EditRPM) largest *= 60;
-    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
-    return;
-  }
-  f[F::EditZvxVelocity].WriteInteger(chosen_velocity);
-  f[F::EditZvxPulseDiv].WriteInteger(chosen_pulse_div);
+  // The Pulse_Div for Velocity.
+  const auto chosen = NearestScale(
+      [&](int pd) {
+        const Real freq = f[F::EditMicrostepFreq].ReadFloat();
+        return ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
+      },
+      [&](int pd, double v) { return Div(Mul(fclk, v), VelocityDivider(pd)); });
+  if (!chosen) return ReportUnreached(kVelocity, static_cast<Real>(fclk) * kRegisterLimit / 65536);
+  f[F::EditZvxVelocity].WriteInteger(chosen->register_value);
+  f[F::EditZvxPulseDiv].WriteInteger(chosen->divider);
 }
 
 void Calculator::AccelerationSearch() {
   auto& f = fields_;
-  const Real ms = f[F::CbZvxMicrosteps].Microsteps();
-  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
 
-  // Bring the other three acceleration fields into line with the typed one.
-  if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) {
-    if (active_field_ == F::EditRPS_s) {
-      f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
-    } else {
-      f[F::EditRPS_s].WriteFloat(Div(f[F::EditRPM_s].ReadFloat(), 60));
-    }
-    f[F::EditFullstepHz_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()));
-    // From the revolutions, not from the full-step value just written.
-    f[F::EditMicrostepHz_s].WriteFloat(Mul(Mul(f[F::EditRPS_s].ReadFloat(), full_steps()), ms));
-  }
-  if (active_field_ == F::EditFullstepHz_s || active_field_ == F::EditMicrostepHz_s) {
-    if (active_field_ == F::EditFullstepHz_s) {
-      f[F::EditMicrostepHz_s].WriteFloat(Mul(f[F::EditFullstepHz_s].ReadFloat(), ms));
-    } else {
-      f[F::EditFullstepHz_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(), ms));
-    }
-    f[F::EditRPS_s].WriteFloat(Div(f[F::EditFullstepHz_s].ReadFloat(), full_steps()));
-    f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
-  }
+  // The microstep value from the revolutions, not from the full-step text.
+  BringIntoLine(kAcceleration, true);
 
-  // The Ramp_Div whose scale lies nearest to 1 while AMax stays <= 2047.
+  // The Ramp_Div for AMax.
   const double fclk = f[F::EditFClk].ReadInteger();
-  double best = kSearchStart;
-  bool found = false;
-  int chosen_ramp_div = 0;
-  Real chosen_amax = 0;
   auto divider = [&f](int rd) {
     return AccelerationDivider(static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) + rd);
   };
-  for (int rd = 0; rd < kDividerCount; ++rd) {
-    const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
-    const double a = ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
-    if (a > kRegisterLimit) continue;
-    const double err = ToDouble(Sub(a, Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd))).Abs());
-    if (err < best) {
-      best = err;
-      found = true;
-      chosen_ramp_div = rd;
-      chosen_amax = RoundHalfEven(a);
-    }
+  const auto chosen = NearestScale(
+      [&](int rd) {
+        const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
+        return ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
+      },
+      [&](int rd, double a) { return Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd)); });
+  if (!chosen) {
+    return ReportUnreached(kAcceleration,
+                           kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0));
   }
-  if (!found) {
-    Real largest = kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0);
-    if (active_field_ != F::EditMicrostepHz_s) largest /= ms;
-    if (active_field_ == F::EditRPS_s || active_field_ == F::EditRPM_s) largest /= full_steps();
-    if (active_field_ == F::EditRPM_s) largest *= 60;
-    unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
-    return;
-  }
-  f[F::EditZvxRampDiv].WriteInteger(chosen_ramp_div);
-  f[F::EditZvxAMax].WriteInteger(chosen_amax);
+  f[F::EditZvxRampDiv].WriteInteger(chosen->divider);
+  f[F::EditZvxAMax].WriteInteger(chosen->register_value);
 }
 
 PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div) {
@@ -214,24 +222,26 @@ void Calculator::UpdateRampFigures() {
   f[F::StaticMicrostepsToVelocity].SetText(FixedNumberText(Mul(microsteps, s), separator));
 }
 
-std::string UnreachedRequest::Describe(std::string_view separator) const {
-  // Quoted rounded down, so that the value quoted can itself be reached. A
-  // value typed into any other field than the microstep one reaches the
-  // search through up to three more 15-digit texts, each of which may round
-  // it up by half a unit of its last digit: the quote keeps clear of that.
+double UnreachedRequest::QuotedLargest() const {
+  // Rounded down, so that the value quoted can itself be reached. A value
+  // typed into any other field than the microstep one reaches the search
+  // through up to three more 15-digit texts, each of which may round it up
+  // by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
-  const Real quotable =
-      searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
-  std::string largest_text = GeneralNumberText(quotable, separator);
-  const auto quoted = ParseReal(largest_text, separator);
+  const Real quotable = searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
+  auto quoted = ParseReal(GeneralNumberText(quotable));
   if (quoted && *quoted > quotable && quotable > 0) {
     // Half a unit of the 15th significant digit below: rounds to its floor.
     const Real half_unit = Real(0.5) * PowerOfTen(quotable.Image().exponent - 15);
-    largest_text = GeneralNumberText(quotable - half_unit, separator);
+    quoted = ParseReal(GeneralNumberText(quotable - half_unit));
   }
+  return quoted.value_or(0);
+}
+
+std::string UnreachedRequest::Describe(std::string_view separator) const {
   const std::string reach = requested < 0 ? "the registers reach no value below 0"
-                                           : "the largest value the registers reach is " +
-                                                 largest_text;
+                                          : "the largest value the registers reach is " +
+                                                GeneralNumberText(QuotedLargest(), separator);
   return std::string("The requested ") + SpecOf(field).label + " of " +
          GeneralNumberText(requested, separator) + " cannot be reached; " + reach +
          ". The registers were left unchanged.";

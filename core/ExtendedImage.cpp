@@ -101,8 +101,8 @@ class BigInteger {
   // Divides in place; returns the remainder.
   std::uint64_t Divide(std::uint64_t divisor) {
     std::uint64_t remainder = 0;
-    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
-      *it = wide::Divide(remainder, *it, divisor, remainder);
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+      limbs_[i] = wide::Divide(remainder, limbs_[i], divisor, remainder);
     }
     while (limbs_.size() > 1 && limbs_.back() == 0) limbs_.pop_back();
     return remainder;

@@ -15,7 +15,7 @@ struct Uint128 {
 };
 
 #ifdef __SIZEOF_INT128__
-__extension__ typedef unsigned __int128 NativeUint128;
+__extension__ using NativeUint128 = unsigned __int128;
 
 inline Uint128 Multiply(std::uint64_t a, std::uint64_t b) {
   const NativeUint128 p = static_cast<NativeUint128>(a) * b;

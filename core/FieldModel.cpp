@@ -61,6 +61,51 @@ bool IsAccelerationField(FieldId id) {
          id == FieldId::EditRPS_s || id == FieldId::EditRPM_s;
 }
 
+FieldGroup GroupOf(FieldId id) {
+  switch (id) {
+    case FieldId::EditFClk:
+      return FieldGroup::Clock;
+    case FieldId::EditMotorFullSteps:
+      return FieldGroup::FullSteps;
+    case FieldId::CbZvxMicrosteps:
+      return FieldGroup::Microsteps;
+    case FieldId::EditZvxPulseDiv:
+    case FieldId::EditZvxVelocity:
+    case FieldId::EditMicrostepFreq:
+    case FieldId::EditFullstepFreq:
+    case FieldId::EditRPS:
+    case FieldId::EditRPM:
+      return FieldGroup::Velocity;
+    case FieldId::EditZvxRampDiv:
+    case FieldId::EditZvxAMax:
+    case FieldId::EditMicrostepHz_s:
+    case FieldId::EditFullstepHz_s:
+    case FieldId::EditRPS_s:
+    case FieldId::EditRPM_s:
+      return FieldGroup::Acceleration;
+    case FieldId::StaticTimeToVelocity:
+    case FieldId::StaticFullstepsToVelocity:
+    case FieldId::StaticMicrostepsToVelocity:
+    case FieldId::StaticPMul:
+    case FieldId::StaticPDiv:
+      return FieldGroup::Result;
+  }
+  return FieldGroup::Result;
+}
+
+const std::array<FieldId, kInputFieldCount>& InputFields() {
+  static constexpr auto kInputFields = [] {
+    std::array<FieldId, kInputFieldCount> inputs{};
+    std::size_t count = 0;
+    for (const auto& spec : kFieldSpecs) {
+      if (spec.kind != FieldKind::Result) inputs.at(count++) = spec.id;
+    }
+    if (count != inputs.size()) throw "kInputFieldCount does not match the field table";
+    return inputs;
+  }();
+  return kInputFields;
+}
+
 FieldModel::FieldModel() : separator_(std::make_shared<std::string>(".")) {
   for (const auto& spec : kFieldSpecs) {
     auto field = std::make_unique<Field>(spec.kind, spec.name, spec.min_value, spec.max_value,

@@ -55,6 +55,23 @@ std::optional<FieldId> FindField(std::string_view name);
 bool IsVelocityField(FieldId id);      // the four physical velocity fields
 bool IsAccelerationField(FieldId id);  // the four physical acceleration fields
 
+// The groups of the change queue: a change makes the queued entries of its
+// group stale. Each microsteps selection stays queued on its own.
+enum class FieldGroup {
+  Clock,         // EditFClk
+  FullSteps,     // EditMotorFullSteps
+  Microsteps,    // CbZvxMicrosteps
+  Velocity,      // Pulse_Div, Velocity and the four velocity fields
+  Acceleration,  // Ramp_Div, AMax and the four acceleration fields
+  Result,        // the five results, never queued
+};
+FieldGroup GroupOf(FieldId id);
+
+// The fields a user types into or selects: every field but the results, in
+// window order.
+inline constexpr int kInputFieldCount = 15;
+const std::array<FieldId, kInputFieldCount>& InputFields();
+
 class FieldModel {
  public:
   FieldModel();

@@ -104,7 +104,7 @@ std::string FixedNumberText(Extended x, std::string_view separator) {
   constexpr int kSignificant = 12;
   constexpr int kDecimals = 6;
   if (!x.IsFinite()) return NonFiniteText(x);
-  const std::string zero = "0" + std::string(separator) + Zeros(kDecimals);
+  std::string zero = "0" + std::string(separator) + Zeros(kDecimals);
   if (x == 0) return zero;
   DecimalDigits image = DecimalImage(x.Abs());
   const DecimalDigits value =

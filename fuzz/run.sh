@@ -6,16 +6,17 @@
 #
 #   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]
 #
-# New inputs go to $FUZZ_BUILD/corpus/<target>/ (the seeds in
+# The build (flags in the `fuzz` preset of CMakePresets.json) is build-fuzz/.
+# New inputs go to build-fuzz/corpus/<target>/ (the seeds in
 # fuzz/corpus/<target>/ are only read); findings are saved as
-# $FUZZ_BUILD/findings/<target>/crash-* (or timeout-*, leak-*) and can be
-# replayed with `$FUZZ_BUILD/fuzz/<target> <file>`.
+# build-fuzz/findings/<target>/crash-* (or timeout-*, leak-*) and can be
+# replayed with `build-fuzz/fuzz/<target> <file>`.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
-build=${FUZZ_BUILD:-$root/build-fuzz}
+build=$root/build-fuzz
 jobs=${JOBS:-$(nproc)}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -23,9 +24,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer); fi
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZORVEX_BUILD_FUZZ=ON -DZORVEX_BUILD_UI=OFF -DZORVEX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+cd "$root"
+# shellcheck disable=SC2086 # CMAKE_OPTIONS holds separate options
+cmake --preset fuzz ${CMAKE_OPTIONS:-} >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 
 # Options per target: inputs longer than a field text or a command line
 # only slow the search down.

@@ -33,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,6 @@ using namespace zorvex::fuzz;
 
 namespace {
 
-constexpr int kInputFieldCount = 15;  // EditFClk .. EditRPM_s
 constexpr std::size_t kMaxActions = 64;
 constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
 constexpr FieldId kRegisters[] = {FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity,
@@ -58,21 +58,13 @@ constexpr FieldId kRegisters[] = {FieldId::EditZvxPulseDiv, FieldId::EditZvxVelo
 FieldId InputField(char c) {
   const int index = ((static_cast<unsigned char>(c) - 'A') % kInputFieldCount + kInputFieldCount) %
                     kInputFieldCount;
-  return static_cast<FieldId>(index);
+  return InputFields()[static_cast<std::size_t>(index)];
 }
 
 char Operation(char c) {
   constexpr std::string_view kOperations = "TELUDSCP";
   if (kOperations.find(c) != std::string_view::npos) return c;
   return kOperations[static_cast<unsigned char>(c) % kOperations.size()];
-}
-
-bool IsVelocityGroup(FieldId id) {
-  return IsVelocityField(id) || id == FieldId::EditZvxPulseDiv || id == FieldId::EditZvxVelocity;
-}
-
-bool IsAccelerationGroup(FieldId id) {
-  return IsAccelerationField(id) || id == FieldId::EditZvxRampDiv || id == FieldId::EditZvxAMax;
 }
 
 bool InRange(const Field& field, double value) {
@@ -187,19 +179,15 @@ class Session {
           Name(id) + " " + field.Text());
   }
 
-  // The handlers keep at most one entry of each group and of the clock and
-  // the full steps; only the microsteps choice may be queued repeatedly.
+  // The handlers keep at most one entry of each group; only the microsteps
+  // choice may be queued repeatedly, and no result is ever queued.
   void CheckQueueShape() const {
-    int velocity = 0, acceleration = 0, clock = 0, full_steps = 0;
+    std::map<FieldGroup, int> entries;
     for (FieldId id : calc_.ChangeQueue()) {
-      velocity += IsVelocityGroup(id);
-      acceleration += IsAccelerationGroup(id);
-      clock += id == FieldId::EditFClk;
-      full_steps += id == FieldId::EditMotorFullSteps;
-      Check(static_cast<int>(id) < kInputFieldCount, "only input fields are queued", Name(id));
+      Check(GroupOf(id) != FieldGroup::Result, "only input fields are queued", Name(id));
+      if (GroupOf(id) != FieldGroup::Microsteps) ++entries[GroupOf(id)];
     }
-    Check(velocity <= 1 && acceleration <= 1 && clock <= 1 && full_steps <= 1,
-          "one queued entry per group");
+    for (const auto& [group, count] : entries) Check(count <= 1, "one queued entry per group");
   }
 
   std::array<std::string, kFieldCount> Texts() const {
@@ -250,8 +238,9 @@ class Session {
 
   void CheckCompletedRun(const std::vector<FieldId>& queued) const {
     Check(calc_.ChangeQueue().empty(), "a completed run empties the queue");
-    for (int i = static_cast<int>(FieldId::EditMicrostepFreq); i <= static_cast<int>(FieldId::EditRPM_s); ++i) {
-      CheckFloatField(static_cast<FieldId>(i), "float field after a run");
+    for (FieldId id : InputFields()) {
+      if (calc_.Fields()[id].Kind() == FieldKind::Float)
+        CheckFloatField(id, "float field after a run");
     }
     for (FieldId id : {FieldId::StaticTimeToVelocity, FieldId::StaticFullstepsToVelocity,
                        FieldId::StaticMicrostepsToVelocity}) {
@@ -313,9 +302,7 @@ class Session {
   void CheckQuotedLargestIsReached() const {
     const UnreachedRequest& report = calc_.Unreached().front();
     const std::string message = report.Describe(Separator());
-    const std::string_view lead = "the largest value the registers reach is ";
-    const auto from = message.find(lead) + lead.size();
-    const std::string quoted = message.substr(from, message.find(". The registers", from) - from);
+    const std::string quoted = GeneralNumberText(report.QuotedLargest(), Separator());
     Calculator replay;
     for (const Line& line : history_) Apply(replay, line);
     replay.Type(report.field, quoted);

@@ -23,4 +23,4 @@ WEB_PACKAGES = emscripten node-acorn chromium chromium-driver python3-selenium
 PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file
 
 # Tools that keep the code in shape.
-LINT_PACKAGES =
+LINT_PACKAGES = clang-format clang-tidy

@@ -60,7 +60,8 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
   const QRect area = TextArea();
   const fitted_number::Drawn& drawn = drawn_.Get(font(), text(), area.width(), separator_);
   if (drawn.text == text() && drawn.font == font()) return QLabel::paintEvent(event);
-  QFrame::paintEvent(event);  // the sunken frame
+  // The sunken frame only: QLabel's own painting would draw the text again.
+  QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call)
   QPainter painter(this);
   painter.setFont(drawn.font);
   painter.setPen(

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_fixture.h"
-
 #include "Arithmetic.h"
+#include "calculator_fixture.h"
+#include "case_name.h"
+#include "expect_fault.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -92,7 +93,7 @@ const RunCase kRunCases[] = {
      {{F::EditZvxRampDiv, "0"}, {F::EditZvxAMax, "2047"}}},
 };
 
-TEST_P(RunTable, ShowsTheExpectedTexts) {
+TEST_P(RunTable, Texts) {
   for (const auto& [id, text] : GetParam().setup) {
     if (id == F::CbZvxMicrosteps) {
       calc.Type(id, text);
@@ -106,38 +107,43 @@ TEST_P(RunTable, ShowsTheExpectedTexts) {
   EXPECT_TRUE(calc.ChangeQueue().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, RunTable, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, RunTable, ::testing::ValuesIn(kRunCases), CaseName());
+
+// A search first brings the other three fields of its group into line with
+// the typed one; the first text each of them shows is that.
+struct InLineCase {
+  const char* name;
+  std::vector<Setup> setup;  // typed and left, in order; the last is the request
+  Expect first_texts;
+};
+
+class InLineTable : public CalculatorTest, public ::testing::WithParamInterface<InLineCase> {};
+
+const InLineCase kInLineCases[] = {
+    {"FromMicrostepFreq",
+     {{F::EditMicrostepFreq, "1000"}},
+     {{F::EditFullstepFreq, "62.5"}, {F::EditRPS, "0.15625"}, {F::EditRPM, "9.375"}}},
+    {"FromRPM",
+     {{F::EditRPM, "600"}},
+     {{F::EditRPS, "10"}, {F::EditFullstepFreq, "4000"}, {F::EditMicrostepFreq, "64000"}}},
+    {"FromRPS_s",
+     {{F::EditZvxPulseDiv, "8"}, {F::EditRPS_s, "1"}},
+     {{F::EditRPM_s, "60"}, {F::EditFullstepHz_s, "400"}, {F::EditMicrostepHz_s, "6400"}}},
+};
+
+TEST_P(InLineTable, FirstTexts) {
+  for (const auto& [id, text] : GetParam().first_texts) Record(id);
+  for (const auto& [id, text] : GetParam().setup) Enter(id, text);
+  calc.PressCalculate();
+  for (const auto& [id, text] : GetParam().first_texts) {
+    ASSERT_FALSE(history[id].empty()) << SpecOf(id).name;
+    EXPECT_EQ(history[id].front(), text) << SpecOf(id).name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, InLineTable, ::testing::ValuesIn(kInLineCases), CaseName());
 
 }  // namespace
-
-TEST_F(CalculatorTest, VelocitySearchFirstBringsTheOtherVelocityFieldsIntoLine) {
-  for (FieldId id : {F::EditFullstepFreq, F::EditRPS, F::EditRPM}) Record(id);
-  Enter(F::EditMicrostepFreq, "1000");
-  calc.PressCalculate();
-  EXPECT_EQ(history[F::EditFullstepFreq].front(), "62.5");
-  EXPECT_EQ(history[F::EditRPS].front(), "0.15625");
-  EXPECT_EQ(history[F::EditRPM].front(), "9.375");
-}
-
-TEST_F(CalculatorTest, RpmPropagatesThroughRevolutionsAndFullSteps) {
-  for (FieldId id : {F::EditRPS, F::EditFullstepFreq, F::EditMicrostepFreq}) Record(id);
-  Enter(F::EditRPM, "600");
-  calc.PressCalculate();
-  EXPECT_EQ(history[F::EditRPS].front(), "10");
-  EXPECT_EQ(history[F::EditFullstepFreq].front(), "4000");
-  EXPECT_EQ(history[F::EditMicrostepFreq].front(), "64000");
-}
-
-TEST_F(CalculatorTest, AccelerationPropagationFromRevolutions) {
-  for (FieldId id : {F::EditRPM_s, F::EditFullstepHz_s, F::EditMicrostepHz_s}) Record(id);
-  Enter(F::EditZvxPulseDiv, "8");
-  Enter(F::EditRPS_s, "1");
-  calc.PressCalculate();
-  EXPECT_EQ(history[F::EditRPM_s].front(), "60");
-  EXPECT_EQ(history[F::EditFullstepHz_s].front(), "400");
-  EXPECT_EQ(history[F::EditMicrostepHz_s].front(), "6400");
-}
 
 TEST_F(CalculatorTest, ARequestedValueFarBelowRangeIsClampedByTheRegisterWrite) {
   // Never left: read as typed. Velocity would be about -4e27 at Pulse_Div 8.
@@ -171,7 +177,7 @@ const UnreachedCase kUnreachedCases[] = {
      F::EditMicrostepHz_s, 3812834.7, 3812834.62047576904296875},
 };
 
-TEST_P(UnreachedTable, LeavesTheRegistersAndReportsTheLargestReachable) {
+TEST_P(UnreachedTable, KeepsRegisters) {
   Enter(F::EditZvxVelocity, "3");
   Enter(F::EditZvxRampDiv, "2");
   Enter(F::EditZvxAMax, "5");
@@ -194,17 +200,20 @@ TEST_P(UnreachedTable, LeavesTheRegistersAndReportsTheLargestReachable) {
   EXPECT_FALSE(calc.Calculating());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, UnreachedTable, ::testing::ValuesIn(kUnreachedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, UnreachedTable, ::testing::ValuesIn(kUnreachedCases), CaseName());
 
 }  // namespace
 
 TEST_F(CalculatorTest, QuotedLargestAccelerationIsItselfReachable) {
   Enter(F::EditMicrostepHz_s, "976085662.9");
   calc.PressCalculate();
-  const std::string text = calc.Unreached().front().Describe();
+  const UnreachedRequest& report = calc.Unreached().front();
+  EXPECT_EQ(report.QuotedLargest(), 976085662.841796);
+  const std::string text = report.Describe();
   EXPECT_NE(text.find("of 976085662.9 cannot be reached"), std::string::npos) << text;
-  EXPECT_NE(text.find("is 976085662.841796"), std::string::npos) << text;
+  EXPECT_NE(text.find("is 976085662.841796."), std::string::npos) << text;
+  const std::string comma = report.Describe(",");
+  EXPECT_NE(comma.find("is 976085662,841796."), std::string::npos) << comma;
   Enter(F::EditMicrostepHz_s, "976085662.841796");
   calc.PressCalculate();
   EXPECT_TRUE(calc.Unreached().empty());
@@ -230,13 +239,8 @@ TEST(ComputePMulPDiv, TakesTheFactorDownToEightSignificantBits) {
 
 TEST(ComputePMulPDiv, RegistersFarOutOfRangeFaultInsteadOfMisbehaving) {
   // 2^(2e9) is beyond the extended range.
-  EXPECT_THROW(ComputePMulPDiv(1, 2000000000, 0), ArithmeticFault);
+  ExpectFault(FaultKind::Overflow, [] { ComputePMulPDiv(1, 2000000000, 0); });
   // 2^(-2e9) is zero, and AMax / 0 divides by zero.
-  try {
-    ComputePMulPDiv(1, 0, 2000000000);
-    FAIL();
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.Kind(), FaultKind::DivisionByZero);
-  }
+  ExpectFault(FaultKind::DivisionByZero, [] { ComputePMulPDiv(1, 0, 2000000000); });
   EXPECT_EQ(ComputePMulPDiv(-5, 0, 0).pmul, 128);  // negative factor: no step qualifies
 }

@@ -12,6 +12,8 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "calculator_fixture.h"
+#include "case_name.h"
+#include "expect_fault.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -88,7 +90,7 @@ const OperationCase kOperationCases[] = {
 
 class OperationTable : public ::testing::TestWithParam<OperationCase> {};
 
-TEST_P(OperationTable, RoundsTheExactResultOnce) {
+TEST_P(OperationTable, RoundsOnce) {
   const OperationCase& c = GetParam();
   const Extended a = c.a.Value(), b = c.b.Value();
   const Extended result = c.operation == '+'   ? a + b
@@ -107,8 +109,7 @@ TEST_P(OperationTable, RoundsTheExactResultOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, OperationTable, ::testing::ValuesIn(kOperationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OperationTable, ::testing::ValuesIn(kOperationCases), CaseName());
 
 // Exactly 64 bits: 1 + 2^-63 is a value of its own (a double would lose it),
 // 1 + 2^-64 is not (a 113-bit binary128 would keep it).
@@ -145,34 +146,25 @@ const ToDoubleCase kToDoubleCases[] = {
 
 class ToDoubleTable : public ::testing::TestWithParam<ToDoubleCase> {};
 
-TEST_P(ToDoubleTable, RoundsOnceToNearestEven) {
+TEST_P(ToDoubleTable, RoundsOnceToEven) {
   const double d = ToDouble(GetParam().value.Value());
   EXPECT_EQ(std::memcmp(&d, &GetParam().expected, sizeof d), 0) << d;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ToDoubleTable, ::testing::ValuesIn(kToDoubleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ToDoubleTable, ::testing::ValuesIn(kToDoubleCases), CaseName());
 
 TEST(Extended, FaultsWhereTheHardwareOverflowsOrIsInvalid) {
   // DBL_MAX plus half its unit rounds up, beyond the double range.
-  EXPECT_THROW(ToDouble(Extended::FromBits(0x43FE, ~std::uint64_t{0} << 10)), ArithmeticFault);
+  ExpectFault(FaultKind::Overflow,
+              [] { ToDouble(Extended::FromBits(0x43FE, ~std::uint64_t{0} << 10)); });
   const Extended largest = kLargestNormal.Value();
-  auto kind = [](auto operation) {
-    try {
-      operation();
-    } catch (const ArithmeticFault& fault) {
-      return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FaultKind::Overflow;
-  };
-  EXPECT_EQ(kind([&] { Add(largest, largest); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Mul(largest, 1.5); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Div(largest, Extended::PowerOfTwo(-2)); }), FaultKind::Overflow);
-  EXPECT_EQ(kind([&] { Div(1, -0.0); }), FaultKind::DivisionByZero);
-  EXPECT_EQ(kind([&] { Div(0, 0); }), FaultKind::InvalidOperation);
-  EXPECT_EQ(kind([&] { Sub(kInfinity.Value(), kInfinity.Value()); }), FaultKind::InvalidOperation);
-  EXPECT_EQ(kind([&] { RealPowerOfTwo(16384); }), FaultKind::Overflow);
+  ExpectFault(FaultKind::Overflow, [&] { Add(largest, largest); });
+  ExpectFault(FaultKind::Overflow, [&] { Mul(largest, 1.5); });
+  ExpectFault(FaultKind::Overflow, [&] { Div(largest, Extended::PowerOfTwo(-2)); });
+  ExpectFault(FaultKind::DivisionByZero, [] { Div(1, -0.0); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Div(0, 0); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Sub(kInfinity.Value(), kInfinity.Value()); });
+  ExpectFault(FaultKind::Overflow, [] { RealPowerOfTwo(16384); });
   EXPECT_NO_THROW(RealPowerOfTwo(16383));
   // Underflow is quiet.
   EXPECT_TRUE(HasBits(Mul(kSmallestDenormal.Value(), 0.25), {0x0000, 0}));
@@ -226,14 +218,13 @@ const ImageCase kImageCases[] = {
 
 class ImageTable : public ::testing::TestWithParam<ImageCase> {};
 
-TEST_P(ImageTable, IsTheExactValueRoundedToEighteenDigits) {
+TEST_P(ImageTable, RoundsTo18Digits) {
   const Extended::DecimalImage image = GetParam().value.Image();
   EXPECT_EQ(image.digits, GetParam().digits);
   EXPECT_EQ(image.exponent, GetParam().exponent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ImageTable, ::testing::ValuesIn(kImageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ImageTable, ::testing::ValuesIn(kImageCases), CaseName());
 
 // A session whose last digit the binary128 long double of arm64 got wrong.
 TEST_F(CalculatorTest, AccelerationInRevolutionsMatchesTheEightyBitFormat) {

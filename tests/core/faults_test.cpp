@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Arithmetic faults end a run where they happen; the calculator stays usable.
-#include "calculator_fixture.h"
-
 #include "Arithmetic.h"
+#include "calculator_fixture.h"
+#include "case_name.h"
+#include "expect_fault.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -20,35 +21,31 @@ class FaultTable : public CalculatorTest, public ::testing::WithParamInterface<F
 const FaultCase kFaultCases[] = {
     // The ramp figures divide 0 Hz by 0 Hz/s.
     {"ClockZero", {{F::EditFClk, "0"}}, FaultKind::InvalidOperation},
-    {"ClockZeroWithAVelocityToSearch", {{F::EditFClk, "0"}, {F::EditMicrostepFreq, "1000"}},
+    {"ClockZeroAndAVelocity",
+     {{F::EditFClk, "0"}, {F::EditMicrostepFreq, "1000"}},
      FaultKind::DivisionByZero},
-    {"ClockZeroWithAnAccelerationToSearch", {{F::EditFClk, "0"}, {F::EditMicrostepHz_s, "5"}},
+    {"ClockZeroAndAnAcceleration",
+     {{F::EditFClk, "0"}, {F::EditMicrostepHz_s, "5"}},
      FaultKind::DivisionByZero},
     // The full-step frequency 0 is divided by 0 full steps.
     {"FullStepsZero", {{F::EditMotorFullSteps, "0"}}, FaultKind::InvalidOperation},
-    {"FullStepsZeroWithAVelocity",
+    {"FullStepsZeroAndAVelocity",
      {{F::EditZvxVelocity, "100"}, {F::EditMotorFullSteps, "0"}},
      FaultKind::DivisionByZero},
-    {"AMaxZeroWithAVelocity", {{F::EditZvxVelocity, "100"}, {F::EditZvxAMax, "0"}},
+    {"AMaxZeroAndAVelocity",
+     {{F::EditZvxVelocity, "100"}, {F::EditZvxAMax, "0"}},
      FaultKind::DivisionByZero},
     // The search's register value for a huge request is beyond the double range.
     {"HugeMicrostepRequest", {{F::EditMicrostepFreq, "1.7e308"}}, FaultKind::Overflow},
 };
 
-TEST_P(FaultTable, EndsTheRunAndClearsTheBusyFlag) {
+TEST_P(FaultTable, EndsTheRun) {
   for (const auto& [id, text] : GetParam().typed) calc.Type(id, text);
-  try {
-    calc.PressCalculate();
-    FAIL() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.Kind(), GetParam().kind) << fault.what();
-    EXPECT_EQ(fault.what(), FaultMessage(GetParam().kind));
-  }
+  ExpectFault(GetParam().kind, [&] { calc.PressCalculate(); });
   EXPECT_FALSE(calc.Calculating());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FaultTable, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, FaultTable, ::testing::ValuesIn(kFaultCases), CaseName());
 
 }  // namespace
 
@@ -63,7 +60,7 @@ TEST_F(CalculatorTest, FaultKeepsWrittenFieldsAndTheEntriesBehind) {
   calc.Type(F::EditRPM, "600");           // searched first: writes RPS, then finds 0 Hz
   calc.Type(F::EditMicrostepHz_s, "1000");  // faults: divides by 0 full steps
   calc.Type(F::EditFClk, "8000000");         // behind it in the queue
-  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
+  ExpectFault(FaultKind::DivisionByZero, [&] { calc.PressCalculate(); });
   EXPECT_EQ(T(F::EditRPS), "10");  // written before the fault
   EXPECT_EQ(T(F::StaticPMul), "243");  // the pair computed after the search
   EXPECT_EQ(Queue(), std::vector<FieldId>{F::EditFClk});
@@ -71,7 +68,7 @@ TEST_F(CalculatorTest, FaultKeepsWrittenFieldsAndTheEntriesBehind) {
 
 TEST_F(CalculatorTest, EditsAfterAFaultAreQueuedNotLost) {
   calc.Type(F::EditFClk, "0");
-  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
+  ExpectFault(FaultKind::InvalidOperation, [&] { calc.PressCalculate(); });
   // The user corrects the clock and types a velocity after closing the error box.
   Enter(F::EditFClk, "16000000");
   Enter(F::EditMicrostepFreq, "1000");
@@ -91,13 +88,13 @@ TEST(Arithmetic, PowerOfTwoKeepsTheLowFiveBits) {
 }
 
 TEST(Arithmetic, ChecksEveryOperation) {
-  EXPECT_THROW(Div(1, 0), ArithmeticFault);
-  EXPECT_THROW(Div(0, 0), ArithmeticFault);
-  EXPECT_THROW(ToDouble(Mul(1e308, 10)), ArithmeticFault);
+  ExpectFault(FaultKind::DivisionByZero, [] { Div(1, 0); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Div(0, 0); });
+  ExpectFault(FaultKind::Overflow, [] { ToDouble(Mul(1e308, 10)); });
   EXPECT_EQ(ToDouble(Div(1e-300, 1e30)), 0.0);  // underflow is quiet
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfEven(3.5), 4);
   EXPECT_EQ(RealPowerOfTwo(-3), 0.125);
   EXPECT_EQ(RealPowerOfTwo(-20000), 0);
-  EXPECT_THROW(RealPowerOfTwo(20000), ArithmeticFault);
+  ExpectFault(FaultKind::Overflow, [] { RealPowerOfTwo(20000); });
 }

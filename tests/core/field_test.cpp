@@ -3,8 +3,10 @@
 
 #include "Arithmetic.h"
 #include "FieldModel.h"
+#include "expect_fault.h"
 
 using namespace zorvex;
+using zorvex::testing::ExpectFault;
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(FloatField, WritesClampAndNotifyOnlyOnChange) {
   c.field.WriteFloat(-1);
   EXPECT_EQ(c.field.Text(), "0");
   EXPECT_EQ(c.notices, 2);
-  EXPECT_THROW(c.field.WriteFloat(Extended(1e308) * 10), ArithmeticFault);
+  ExpectFault(FaultKind::Overflow, [&] { c.field.WriteFloat(Extended(1e308) * 10); });
 }
 
 TEST(FloatField, EqualBoundsMeanNoClamping) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Inputs the fuzz targets found to break an invariant, kept as plain tests.
+#include "NumberText.h"
 #include "calculator_fixture.h"
+#include "case_name.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -30,15 +32,15 @@ class FarBelowZero : public CalculatorTest, public ::testing::WithParamInterface
 const FarBelowZeroCase kFarBelowZeroCases[] = {
     {"Velocity", F::EditMicrostepFreq, "-1e30", F::EditZvxPulseDiv, "8", F::EditZvxVelocity, "0",
      false},
-    {"VelocityBeyondTheSearchStart", F::EditMicrostepFreq, "-1e300", F::EditZvxPulseDiv, "0",
+    {"VelocityBeyondSearchStart", F::EditMicrostepFreq, "-1e300", F::EditZvxPulseDiv, "0",
      F::EditZvxVelocity, "3", true},
     {"Acceleration", F::EditMicrostepHz_s, "-1e30", F::EditZvxRampDiv, "15", F::EditZvxAMax, "1",
      false},
-    {"AccelerationBeyondTheSearchStart", F::EditMicrostepHz_s, "-1e300", F::EditZvxRampDiv, "0",
+    {"AccelerationBeyondSearchStart", F::EditMicrostepHz_s, "-1e300", F::EditZvxRampDiv, "0",
      F::EditZvxAMax, "5", true},
 };
 
-TEST_P(FarBelowZero, ClampsTheRegistersOrReportsTheRequestBelowZero) {
+TEST_P(FarBelowZero, ClampsOrReports) {
   const auto& c = GetParam();
   calc.Type(F::EditZvxVelocity, "3");
   calc.Type(F::EditZvxAMax, "5");
@@ -55,27 +57,17 @@ TEST_P(FarBelowZero, ClampsTheRegistersOrReportsTheRequestBelowZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, FarBelowZero, ::testing::ValuesIn(kFarBelowZeroCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, FarBelowZero, ::testing::ValuesIn(kFarBelowZeroCases), CaseName());
 
 }  // namespace
 
 namespace {
 
-// The number an unreached report quotes as the largest the registers reach.
-std::string QuotedLargestText(const UnreachedRequest& report) {
-  const std::string message = report.Describe();
-  const std::string lead = "the largest value the registers reach is ";
-  const auto from = message.find(lead) + lead.size();
-  return message.substr(from, message.find(". The registers", from) - from);
-}
-
 struct BeyondReachCase {
+  const char* name;
   FieldId field;
   const char* text;
 };
-
-void PrintTo(const BeyondReachCase& c, std::ostream* out) { *out << SpecOf(c.field).name; }
 
 class QuotedLargest : public CalculatorTest, public ::testing::WithParamInterface<BeyondReachCase> {};
 
@@ -85,24 +77,27 @@ class QuotedLargest : public CalculatorTest, public ::testing::WithParamInterfac
 // 9150803.08914184 RPM/s was reported as the largest, and typing it gave the
 // same report again.
 const BeyondReachCase kBeyondReachCases[] = {
-    {F::EditMicrostepFreq, "499756"},  {F::EditFullstepFreq, "499756"},
-    {F::EditRPS, "499756"},            {F::EditRPM, "29985352"},
-    {F::EditMicrostepHz_s, "976085663"}, {F::EditFullstepHz_s, "976085663"},
-    {F::EditRPS_s, "976085663"},       {F::EditRPM_s, "1000000000"},
+    {"MicrostepFreq", F::EditMicrostepFreq, "499756"},
+    {"FullstepFreq", F::EditFullstepFreq, "499756"},
+    {"RPS", F::EditRPS, "499756"},
+    {"RPM", F::EditRPM, "29985352"},
+    {"MicrostepHz_s", F::EditMicrostepHz_s, "976085663"},
+    {"FullstepHz_s", F::EditFullstepHz_s, "976085663"},
+    {"RPS_s", F::EditRPS_s, "976085663"},
+    {"RPM_s", F::EditRPM_s, "1000000000"},
 };
 
-TEST_P(QuotedLargest, IsReachedWhenTypedIntoTheSameField) {
+TEST_P(QuotedLargest, IsReachedWhenTyped) {
   const FieldId field = GetParam().field;
   Enter(field, GetParam().text);
   calc.PressCalculate();
   ASSERT_EQ(calc.Unreached().size(), 1u);
-  const std::string quoted = QuotedLargestText(calc.Unreached().front());
+  const std::string quoted = GeneralNumberText(calc.Unreached().front().QuotedLargest());
   Enter(field, quoted);
   calc.PressCalculate();
   EXPECT_TRUE(calc.Unreached().empty()) << SpecOf(field).name << " " << quoted;
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, QuotedLargest, ::testing::ValuesIn(kBeyondReachCases),
-                         [](const auto& info) { return std::string(SpecOf(info.param.field).name); });
+INSTANTIATE_TEST_SUITE_P(, QuotedLargest, ::testing::ValuesIn(kBeyondReachCases), CaseName());
 
 }  // namespace

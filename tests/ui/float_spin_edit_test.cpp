@@ -241,17 +241,21 @@ TEST_F(FloatSpinEditTest, ValueReadIsNotClamped) {
 }
 
 TEST(FloatSpinEditSeparatorTest, OwnFieldUsesTheLocaleSeparator) {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  TFloatSpinEdit edit;
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  edit.SetValue(2.5);
-  EXPECT_EQ(edit.text(), "2,5");
-  EXPECT_TRUE(edit.AcceptsChar(u','));
-  EXPECT_FALSE(edit.AcceptsChar(u'.'));
+  const zorvex::testing::ScopedDefaultLocale english(
+      QLocale(QLocale::English, QLocale::UnitedStates));
+  const auto edit = [] {
+    const zorvex::testing::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    return std::make_unique<TFloatSpinEdit>();
+  }();
+  edit->SetValue(2.5);
+  EXPECT_EQ(edit->text(), "2,5");
+  EXPECT_TRUE(edit->AcceptsChar(u','));
+  EXPECT_FALSE(edit->AcceptsChar(u'.'));
 }
 
 TEST(FloatSpinEditBindingTest, ShowsAModelFieldAndWritesTypingIntoIt) {
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const zorvex::testing::ScopedDefaultLocale english(
+      QLocale(QLocale::English, QLocale::UnitedStates));
   zorvex::FieldModel model;
   model.SetDecimalSeparator(",");
   zorvex::Field& rpm = model[zorvex::FieldId::EditRPM];

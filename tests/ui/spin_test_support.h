@@ -18,6 +18,7 @@
 
 #include "SpinButton.h"
 #include "SpinEditBase.h"
+#include "scoped_default_locale.h"
 
 // One tick of a timer, delivered at once instead of waiting for it.
 inline void FireTimer(QTimer* timer) {
@@ -35,8 +36,6 @@ template <class Edit>
 class SpinFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Typed texts below use "." as the decimal separator.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     window_.resize(300, 120);
     // First in the focus chain, so the shown window focuses it, not the field.
     other_ = new QLineEdit(&window_);
@@ -78,6 +77,8 @@ class SpinFieldTest : public ::testing::Test {
   int Changes() const { return static_cast<int>(changes_->count()); }
   int Beeps() const { return static_cast<int>(beeps_->count()); }
 
+  // Typed texts below use "." as the decimal separator.
+  zorvex::testing::ScopedDefaultLocale english_{QLocale(QLocale::English, QLocale::UnitedStates)};
   QWidget window_;
   Edit* edit_ = nullptr;
   QLineEdit* other_ = nullptr;

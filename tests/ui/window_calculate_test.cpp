@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "Arithmetic.h"
+#include "case_name.h"
 #include "window_test_support.h"
 
 using zorvex::FieldId;
@@ -87,7 +88,7 @@ struct PressCase {
 
 class PressTest : public WindowTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(PressTest, MouseLeavesTheEditedFieldFirstAndAltCDoesNot) {
+TEST_P(PressTest, MouseLeavesFieldFirstAltCDoesNot) {
   const PressCase& c = GetParam();
   TypeInto(F::EditZvxVelocity, "1000");
   TypeInto(F::EditZvxPulseDiv, "40");
@@ -109,10 +110,10 @@ TEST_P(PressTest, MouseLeavesTheEditedFieldFirstAndAltCDoesNot) {
   EXPECT_NE(reference.Text(F::EditMicrostepFreq), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
+INSTANTIATE_TEST_SUITE_P(, PressTest,
                          ::testing::Values(PressCase{"Mouse", true, "15", "15", "BtnCalculate"},
                                            PressCase{"AltC", false, "40", "40", "EditZvxPulseDiv"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zorvex::testing::CaseName());
 
 TEST_F(WindowTest, TabbingThroughAFloatFieldQueuesItOverAVelocityEdit) {
   TypeInto(F::EditZvxVelocity, "1049");
@@ -219,7 +220,7 @@ TEST_F(WindowTest, UnreachableRequestGivesANoticeThatDoesNotBlock) {
 
 TEST_F(WindowTest, FieldsUseTheDecimalSeparatorOfTheUsersLocale) {
   window_.reset();
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const zorvex::testing::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
   CreateWindow();
   TypeInto(F::EditMicrostepFreq, "1000");
   ClickCalculate();

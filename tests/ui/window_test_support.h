@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ZorvexCalcMain.h"
+#include "scoped_default_locale.h"
 
 // What a message box showed before it was closed.
 struct SeenBox {
@@ -59,7 +60,6 @@ class ModalBoxCloser {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setApplicationDisplayName(TFormZorvexCalc::kTitle);
     CreateWindow();
   }
@@ -108,6 +108,7 @@ class WindowTest : public ::testing::Test {
 
   void TearDown() override { window_.reset(); }
 
+  zorvex::testing::ScopedDefaultLocale english_{QLocale(QLocale::English, QLocale::UnitedStates)};
   std::unique_ptr<TFormZorvexCalc> window_;
   int runs_ = 0;  // Calculate clicks handled, the run's own handler first
 };

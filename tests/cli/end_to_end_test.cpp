@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CliProcess.h"
 #include "ExitStatus.h"
 #include "FieldModel.h"
+#include "case_name.h"
+#include "cli_process.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 class CliRun : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(CliRun, ShowsTheWindowTextsAndExitStatus) {
+TEST_P(CliRun, TextsAndStatus) {
   const RunCase& c = GetParam();
   CliResult result;
   const Json document = RunJson(c.arguments, result);
@@ -260,8 +261,7 @@ const RunCase kRunCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliRun, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliRun, ::testing::ValuesIn(kRunCases), zorvex::testing::CaseName());
 
 // ---- One calculation, whatever the order ---------------------------------
 
@@ -352,8 +352,7 @@ const MessageCase kMessageCases[] = {
     {"AMaxOfZero", {"--as-typed", "--amax=0"}, kFault, {"AMax is 0"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliMessage, ::testing::ValuesIn(kMessageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliMessage, ::testing::ValuesIn(kMessageCases), zorvex::testing::CaseName());
 
 TEST(CliJson, SupersededAndClampedWarningsCarryTheirParts) {
   CliResult result;
@@ -447,8 +446,7 @@ const ValueCase kValueCases[] = {
     {"RampFigure", {"--velocity=1049", "--pulse-div=8"}, "microsteps_to_velocity", 268.652588},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliJsonValue, ::testing::ValuesIn(kValueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliJsonValue, ::testing::ValuesIn(kValueCases), zorvex::testing::CaseName());
 
 TEST(CliJson, HoldsEveryFieldOfTheWindowInItsOrder) {
   CliResult result;
@@ -571,7 +569,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(CliUsage, OneLineOnStderrNothingOnStdoutStatusTwo) {
+TEST_P(CliUsage, ExitsTwoWithOneLine) {
   const UsageCase& c = GetParam();
   const CliResult result = RunCli(c.arguments);
   EXPECT_EQ(result.status, kUsage);
@@ -600,8 +598,7 @@ const UsageCase kUsageCases[] = {
     {"DigitAsSeparator", {"--decimal=5"}, "--decimal"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, CliUsage, ::testing::ValuesIn(kUsageCases), zorvex::testing::CaseName());
 
 // ---- Help and version ------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CliProcess.h"
+#include "cli_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
