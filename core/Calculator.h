@@ -17,9 +17,9 @@ namespace zorvex {
 
 // A requested velocity or acceleration that no register setting reaches.
 struct UnreachedRequest {
-  FieldId field;            // the field the user typed into
-  double requested;         // its value as read
-  Extended largest;         // the largest value reachable, in that field's unit
+  FieldId field;     // the field the user typed into
+  double requested;  // its value as read
+  Extended largest;  // the largest value reachable, in that field's unit
   // The largest value the message quotes: at most 15 significant digits,
   // rounded down so that typing it into the same field reaches it.
   double QuotedLargest() const;

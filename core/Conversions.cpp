@@ -21,12 +21,10 @@ using Real = Extended;
 // error exceeds it (-1e300 typed and not left) finds no register setting.
 constexpr double kSearchStart = 3.4e38;
 constexpr Real kRegisterLimit = 2047;
-constexpr int kDividerCount = 16;      // Pulse_Div and Ramp_Div run 0..15
+constexpr int kDividerCount = 16;  // Pulse_Div and Ramp_Div run 0..15
 
 // 2^pd * 2048 * 32: the velocity divider of the chip.
-Real VelocityDivider(std::int64_t pulse_div) {
-  return Mul(Mul(PowerOfTwo(pulse_div), 2048), 32);
-}
+Real VelocityDivider(std::int64_t pulse_div) { return Mul(Mul(PowerOfTwo(pulse_div), 2048), 32); }
 
 // k * 2048 * 32 * 32 with k = 2^(pulse_div + ramp_div).
 Real AccelerationDivider(std::int64_t divider_sum) {
@@ -228,7 +226,8 @@ double UnreachedRequest::QuotedLargest() const {
   // through up to three more 15-digit texts, each of which may round it up
   // by half a unit of its last digit: the quote keeps clear of that.
   const bool searched_as_typed = field == F::EditMicrostepFreq || field == F::EditMicrostepHz_s;
-  const Real quotable = searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
+  const Real quotable =
+      searched_as_typed ? largest : largest * (1 - Real(2) / Real(100000000000000));
   auto quoted = ParseReal(GeneralNumberText(quotable));
   if (quoted && *quoted > quotable && quotable > 0) {
     // Half a unit of the 15th significant digit below: rounds to its floor.

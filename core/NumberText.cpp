@@ -63,7 +63,9 @@ std::string NonFiniteText(Extended x) {
   return x.SignBit() ? "-INF" : "INF";
 }
 
-std::string Zeros(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), '0'); }
+std::string Zeros(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), '0');
+}
 
 }  // namespace
 
@@ -107,8 +109,7 @@ std::string FixedNumberText(Extended x, std::string_view separator) {
   std::string zero = "0" + std::string(separator) + Zeros(kDecimals);
   if (x == 0) return zero;
   DecimalDigits image = DecimalImage(x.Abs());
-  const DecimalDigits value =
-      CutHalfUp(image, std::min(kSignificant, image.exponent + kDecimals));
+  const DecimalDigits value = CutHalfUp(image, std::min(kSignificant, image.exponent + kDecimals));
   if (value.digits.empty()) return zero;
   const int e = value.exponent;
   if (e > kSignificant) return GeneralNumberText(x, separator, kSignificant);

@@ -41,7 +41,8 @@ std::vector<std::string> Lines(std::string_view input) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= input.size() && lines.size() <= kMaxArguments) {
-    const auto end = std::min(input.find_first_of(std::string_view("\n\0", 2), start), input.size());
+    const auto end =
+        std::min(input.find_first_of(std::string_view("\n\0", 2), start), input.size());
     lines.emplace_back(input.substr(start, end - start));
     start = end + 1;
   }
@@ -61,8 +62,8 @@ void CheckAction(const Action& action, const std::string& separator) {
             "a typed number that does not read", action.spelling);
       break;
     case Action::Kind::Select:
-      Check(action.item_index >= 0 && action.item_index < Field::kChoiceItemCount,
-            "item index", action.spelling);
+      Check(action.item_index >= 0 && action.item_index < Field::kChoiceItemCount, "item index",
+            action.spelling);
       break;
     case Action::Kind::Leave:
     case Action::Kind::Calculate:
@@ -120,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto& command_line = std::get<CommandLine>(outcome);
   Check(!command_line.decimal_separator.empty(), "a decimal separator");
-  for (const Action& action : command_line.actions) CheckAction(action, command_line.decimal_separator);
+  for (const Action& action : command_line.actions)
+    CheckAction(action, command_line.decimal_separator);
   CheckRun(command_line);
   return 0;
 }

@@ -80,7 +80,8 @@ long double ReadBack(std::string text, std::string_view separator) {
 
 // |text - x| within half of `relative_unit` times |x| (plus half a unit of
 // the 18-digit image), or within `absolute`.
-void CheckClose(const std::string& text, const Input& in, long double relative_unit, long double absolute) {
+void CheckClose(const std::string& text, const Input& in, long double relative_unit,
+                long double absolute) {
   if (std::fabs(in.value) < LDBL_MIN) return;  // too few bits for a relative bound
   const long double back = ReadBack(text, in.separator);
   if (std::isinf(back)) return;  // rounded up beyond the extended range
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(HasGeneralForm(general, in.separator, in.digits), "general text form", general);
-  Check(general == ReferenceGeneralText(in.value, in.separator, in.digits), "general text digits", general);
+  Check(general == ReferenceGeneralText(in.value, in.separator, in.digits), "general text digits",
+        general);
   CheckClose(general, in, std::pow(10.0L, 1 - in.digits), 0);
 
   Check(HasFixedForm(fixed, in.separator), "fixed text form", fixed);

@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (data[0] >= 1 && data[0] <= 7) {
     separator = text.substr(0, data[0]);
     text.remove_prefix(separator.size());
-    if (separator.empty() || separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
+    if (separator.empty() ||
+        separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
       return 0;
     }
   }

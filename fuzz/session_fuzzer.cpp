@@ -146,7 +146,8 @@ class Session {
     const Field& field = calc_.Fields()[id];
     const auto value = ParseReal(field.Text(), Separator());
     Check(value.has_value() && InRange(field, *value), what, Name(id) + " " + field.Text());
-    Check(GeneralNumberText(*value, Separator()) == field.Text(), what, Name(id) + " " + field.Text());
+    Check(GeneralNumberText(*value, Separator()) == field.Text(), what,
+          Name(id) + " " + field.Text());
   }
 
   void CheckIntegerInRange(FieldId id, std::string_view what) const {
@@ -192,7 +193,8 @@ class Session {
 
   std::array<std::string, kFieldCount> Texts() const {
     std::array<std::string, kFieldCount> texts;
-    for (const auto& spec : FieldSpecs()) texts[static_cast<std::size_t>(spec.id)] = calc_.Text(spec.id);
+    for (const auto& spec : FieldSpecs())
+      texts[static_cast<std::size_t>(spec.id)] = calc_.Text(spec.id);
     return texts;
   }
 
@@ -204,8 +206,8 @@ class Session {
       calc_.PressCalculate();
     } catch (const ArithmeticFault& fault) {
       faulted = true;
-      Check(fault.Kind() == FaultKind::DivisionByZero || fault.Kind() == FaultKind::InvalidOperation ||
-                fault.Kind() == FaultKind::Overflow,
+      Check(fault.Kind() == FaultKind::DivisionByZero ||
+                fault.Kind() == FaultKind::InvalidOperation || fault.Kind() == FaultKind::Overflow,
             "fault kind");
     } catch (...) {
       Fail("something other than an arithmetic fault escaped the run");
@@ -259,8 +261,9 @@ class Session {
   void CheckSearchedRegisters(const std::vector<FieldId>& queued) const {
     auto searches = [&](bool (*is_request)(FieldId)) {
       const auto requested = std::count_if(queued.begin(), queued.end(), is_request);
-      const auto unreached = std::count_if(calc_.Unreached().begin(), calc_.Unreached().end(),
-                                           [&](const UnreachedRequest& r) { return is_request(r.field); });
+      const auto unreached =
+          std::count_if(calc_.Unreached().begin(), calc_.Unreached().end(),
+                        [&](const UnreachedRequest& r) { return is_request(r.field); });
       Check(unreached <= requested, "unreached reports match the requests");
       return requested > unreached;
     };
@@ -291,7 +294,8 @@ class Session {
     const auto searches = std::count_if(queued.begin(), queued.end(), [](FieldId id) {
       return IsVelocityField(id) || IsAccelerationField(id);
     });
-    if (searches == 1 && calc_.Unreached().size() == 1 && calc_.Unreached().front().requested >= 0) {
+    if (searches == 1 && calc_.Unreached().size() == 1 &&
+        calc_.Unreached().front().requested >= 0) {
       CheckQuotedLargestIsReached();
     }
   }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Parsing the command line into settings and actions, and the order of one
 // calculation.
-#include "CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include "CalculationOrder.h"
+#include "CommandLine.h"
 
 namespace zorvex::cli {
 namespace {

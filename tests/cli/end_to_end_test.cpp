@@ -352,7 +352,8 @@ const MessageCase kMessageCases[] = {
     {"AMaxOfZero", {"--as-typed", "--amax=0"}, kFault, {"AMax is 0"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(, CliMessage, ::testing::ValuesIn(kMessageCases), zorvex::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(, CliMessage, ::testing::ValuesIn(kMessageCases),
+                         zorvex::testing::CaseName());
 
 TEST(CliJson, SupersededAndClampedWarningsCarryTheirParts) {
   CliResult result;
@@ -446,7 +447,8 @@ const ValueCase kValueCases[] = {
     {"RampFigure", {"--velocity=1049", "--pulse-div=8"}, "microsteps_to_velocity", 268.652588},
 };
 
-INSTANTIATE_TEST_SUITE_P(, CliJsonValue, ::testing::ValuesIn(kValueCases), zorvex::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(, CliJsonValue, ::testing::ValuesIn(kValueCases),
+                         zorvex::testing::CaseName());
 
 TEST(CliJson, HoldsEveryFieldOfTheWindowInItsOrder) {
   CliResult result;

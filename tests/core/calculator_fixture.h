@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <vector>
 
 #include "Calculator.h"
 
@@ -23,7 +22,9 @@ class CalculatorTest : public ::testing::Test {
     calc.Leave(id);
   }
   std::string T(FieldId id) const { return calc.Text(id); }
-  std::vector<FieldId> Queue() const { return {calc.ChangeQueue().begin(), calc.ChangeQueue().end()}; }
+  std::vector<FieldId> Queue() const {
+    return {calc.ChangeQueue().begin(), calc.ChangeQueue().end()};
+  }
 
   // Records every text a field shows, in order (only input fields notify).
   void Record(FieldId id) {

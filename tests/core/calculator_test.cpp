@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_fixture.h"
-
 #include "Arithmetic.h"
+#include "calculator_fixture.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;

@@ -57,11 +57,11 @@ TEST(FaultMessage, SaysWhatHappened) {
 
 TEST_F(CalculatorTest, FaultKeepsWrittenFieldsAndTheEntriesBehind) {
   calc.Type(F::EditMotorFullSteps, "0");
-  calc.Type(F::EditRPM, "600");           // searched first: writes RPS, then finds 0 Hz
+  calc.Type(F::EditRPM, "600");             // searched first: writes RPS, then finds 0 Hz
   calc.Type(F::EditMicrostepHz_s, "1000");  // faults: divides by 0 full steps
-  calc.Type(F::EditFClk, "8000000");         // behind it in the queue
+  calc.Type(F::EditFClk, "8000000");        // behind it in the queue
   ExpectFault(FaultKind::DivisionByZero, [&] { calc.PressCalculate(); });
-  EXPECT_EQ(T(F::EditRPS), "10");  // written before the fault
+  EXPECT_EQ(T(F::EditRPS), "10");      // written before the fault
   EXPECT_EQ(T(F::StaticPMul), "243");  // the pair computed after the search
   EXPECT_EQ(Queue(), std::vector<FieldId>{F::EditFClk});
 }

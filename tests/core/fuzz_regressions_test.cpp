@@ -22,7 +22,8 @@ struct FarBelowZeroCase {
 
 void PrintTo(const FarBelowZeroCase& c, std::ostream* out) { *out << c.name; }
 
-class FarBelowZero : public CalculatorTest, public ::testing::WithParamInterface<FarBelowZeroCase> {};
+class FarBelowZero : public CalculatorTest,
+                     public ::testing::WithParamInterface<FarBelowZeroCase> {};
 
 // A request below zero picks the divider whose scale lies nearest to 1 and
 // the register write clamps the value to its minimum, unless it lies so far
@@ -69,7 +70,8 @@ struct BeyondReachCase {
   const char* text;
 };
 
-class QuotedLargest : public CalculatorTest, public ::testing::WithParamInterface<BeyondReachCase> {};
+class QuotedLargest : public CalculatorTest,
+                      public ::testing::WithParamInterface<BeyondReachCase> {};
 
 // Typed into a field other than the microstep one, the quoted value passes
 // through further 15-digit texts before the search sees it; each may round it
