@@ -283,7 +283,7 @@ Extended operator/(Extended a, Extended b) {
   return Round(negative, exponent, quotient, next | (remainder != 0));
 }
 
-bool operator==(Extended a, Extended b) { return std::is_eq(a <=> b); }
+bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {
   const Kind ka = KindOf(a), kb = KindOf(b);
