@@ -134,7 +134,7 @@ bool IsUsableSeparator(std::string_view separator) {
 
 // CLI11's messages, said in the terms of this program's options.
 std::string InUserTerms(const CLI::ParseError& error) {
-  const std::string message = error.what();
+  std::string message = error.what();
   const std::string option = message.substr(0, message.find(':'));
   const auto code = static_cast<CLI::ExitCodes>(error.get_exit_code());
   if (const auto override = message.find(" was given a disallowed flag override");

@@ -283,7 +283,7 @@ Extended operator/(Extended a, Extended b) {
   return Round(negative, exponent, quotient, next | (remainder != 0));
 }
 
-bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+bool operator==(Extended a, Extended b) { return (a <=> b) == std::partial_ordering::equivalent; }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {
   const Kind ka = KindOf(a), kb = KindOf(b);
@@ -297,11 +297,10 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     return std::pair(x.SignExponent() & kInfinityField, x.Significand());
   };
   // Member by member: emscripten's C++ library has no <=> for std::pair.
-  const auto [exponent_a, significand_a] = magnitude(a);
-  const auto [exponent_b, significand_b] = magnitude(b);
-  const auto order =
-      exponent_a != exponent_b ? exponent_a <=> exponent_b : significand_a <=> significand_b;
-  return a.SignBit() ? 0 <=> order : order <=> 0;
+  // Negative magnitudes order the other way round.
+  const auto [exponent_a, significand_a] = magnitude(a.SignBit() ? b : a);
+  const auto [exponent_b, significand_b] = magnitude(a.SignBit() ? a : b);
+  return exponent_a != exponent_b ? exponent_a <=> exponent_b : significand_a <=> significand_b;
 }
 
 Extended Extended::Trunc() const {
