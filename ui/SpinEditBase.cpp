@@ -14,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <utility>
 
+#include "KeyFilter.h"
 #include "SpinButton.h"
 
 namespace {
@@ -103,9 +104,8 @@ void SpinEditBase::ShowFieldText() {
 
 bool SpinEditBase::AcceptsChar(QChar c) const {
   const ushort code = c.unicode();
-  const bool is_separator = QString(c) == QString::fromStdString(field_->DecimalSeparator());
-  const bool accepted = c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') || is_separator ||
-                        (code < 32 && code != 13);
+  const bool accepted =
+      zorvex::AcceptsTypedChar(QString(c).toStdString(), field_->DecimalSeparator());
   if (!accepted || editor_enabled_) return accepted;
   return code < 32 && code != 8;
 }
