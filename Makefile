@@ -18,7 +18,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LA
 CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
 .PHONY: deps deps-run deps-web configure configure-run build test run bench fuzz sanitize \
-        test-arm64 test-wasm cli-harness package web bench-web web-screenshot format format-check \
+        test-arm64 test-wasm cli-harness package bench-startup screenshot web bench-web web-screenshot format format-check \
         tidy clean
 
 # install-packages LIST: installs those of LIST that are missing.
@@ -57,10 +57,22 @@ run: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target ZorvexCalc
 	./$(BUILD)/app/ZorvexCalc
 
+# The core's benchmarks; where long double is the x87 format, the same run on
+# the hardware type too, for comparison with the software one.
 bench: deps
 	$(CONFIGURE) -S . -B $(BUILD) -DZORVEX_BUILD_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS) --target zorvex_bench
+	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/bench/zorvex_bench
+	if [ -x ./$(BUILD)/bench/zorvex_bench_hardware ]; then ./$(BUILD)/bench/zorvex_bench_hardware; fi
+
+# The window's start-up against a bare window, and Calculate to the last repaint.
+bench-startup: bench
+	bench/startup/startup_bench.sh $(BUILD)
+	./$(BUILD)/bench/startup/zorvex_repaint_bench
+
+# The README's picture of the window, taken under Xvfb.
+screenshot: build
+	tools/screenshot.sh $(BUILD)
 
 # The Debian package of the window and the command line, in $(BUILD).
 package: build

@@ -6,7 +6,7 @@
 # several alternating rounds, so that drift of a shared machine hits both.
 #
 # Usage: bench/startup/startup_bench.sh [build-folder] [rounds] [runs-per-round]
-# The build folder must be configured with the benchmarks on (the default).
+# The build folder must be configured with the benchmarks on (`make bench-startup` does).
 # Goal: the calculator within 1.3 times the bare window in time and memory.
 set -eu
 
