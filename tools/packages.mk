@@ -20,7 +20,7 @@ CROSS_PACKAGES = g++-aarch64-linux-gnu qemu-user-static emscripten nodejs
 WEB_PACKAGES = emscripten node-acorn chromium chromium-driver python3-selenium
 
 # Installing: the .deb package and its checks.
-PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file
+PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file lintian
 
 # Tools that keep the code in shape.
 LINT_PACKAGES = clang-format clang-tidy
