@@ -17,9 +17,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
-.PHONY: deps deps-run deps-web configure configure-run build test run bench fuzz sanitize \
-        test-arm64 test-wasm cli-harness package bench-startup screenshot web bench-web web-screenshot format format-check \
-        tidy clean
+.PHONY: deps deps-run deps-web deps-lint configure configure-run configure-web build test run \
+        bench fuzz sanitize test-arm64 test-wasm cli-harness package bench-startup screenshot web \
+        bench-web web-screenshot format format-check eslint shellcheck flake8 lint-fast tidy lint \
+        clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -111,8 +112,11 @@ deps-web:
 
 # The browser edition: a static site in $(WEB_BUILD)/site, built with Debian's
 # emscripten (whose optimiser needs Debian's acorn module on node's path).
-web: deps-run deps-web
-	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(LAUNCHER) $(CMAKE_OPTIONS)
+configure-web: deps-run deps-web
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+	  $(LAUNCHER) $(CMAKE_OPTIONS)
+
+web: configure-web
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The page's figures: time to ready, site size, Calculate update time.
@@ -123,21 +127,67 @@ bench-web: web
 web-screenshot: web
 	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
 
-# The C++ sources of the project, for the formatting and lint targets.
-CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+# The checkers, each at one version: LLVM 14's clang-format and clang-tidy,
+# Debian's ShellCheck and flake8, and ESLint from the npm registry at the
+# versions of tools/eslint/package-lock.json.
+CLANG_FORMAT   = clang-format-14
+CLANG_TIDY     = clang-tidy-14
+RUN_CLANG_TIDY = run-clang-tidy-14
+ESLINT_DIR     = tools/eslint
+ESLINT         = $(ESLINT_DIR)/node_modules/.bin/eslint
+ESLINT_STAMP   = $(ESLINT_DIR)/node_modules/.installed
+
+# The sources each one checks.
+CXX_SOURCES    = $(shell git ls-files '*.cpp' '*.h')
+JS_SOURCES     = $(shell git ls-files '*.js')
+SHELL_SCRIPTS  = .ci/run $(shell git ls-files '*.sh' '*.bash-completion')
+PYTHON_SCRIPTS = $(shell git ls-files '*.py')
+
+# npm only where the installed nodejs lacks it (see tools/packages.mk).
+deps-lint:
+	$(call install-packages,$(LINT_PACKAGES) $(shell command -v npm >/dev/null || echo $(NPM_PACKAGES)))
 
 # Formats every C++ file with the repository's .clang-format.
-format:
-	clang-format -i $(CXX_SOURCES)
+format: deps-lint
+	$(CLANG_FORMAT) -i $(CXX_SOURCES)
 
 # Fails when a C++ file differs from what clang-format makes of it.
-format-check:
-	clang-format --dry-run -Werror $(CXX_SOURCES)
+format-check: deps-lint
+	@echo "$(CLANG_FORMAT) --dry-run -Werror ($(words $(CXX_SOURCES)) C++ files)"
+	@$(CLANG_FORMAT) --dry-run -Werror $(CXX_SOURCES)
 
-# The .clang-tidy checks over the window, the command line and the core, with
-# the build's compile commands; fails on any finding.
-tidy: configure
-	run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/(core|cli|ui)/.*\.cpp$$'
+$(ESLINT_STAMP): $(ESLINT_DIR)/package-lock.json | deps-lint
+	cd $(ESLINT_DIR) && npm ci --no-audit --no-fund --loglevel=error
+	touch $@
+
+eslint: $(ESLINT_STAMP)
+	$(ESLINT) --config $(ESLINT_DIR)/eslint.config.mjs --max-warnings 0 $(JS_SOURCES)
+
+shellcheck: deps-lint
+	shellcheck $(SHELL_SCRIPTS)
+
+flake8: deps-lint
+	flake8 $(PYTHON_SCRIPTS)
+
+# The checks that need no build: seconds, so CI runs them first.
+lint-fast: format-check eslint shellcheck flake8
+
+# The .clang-tidy checks over the core, the command line, the window, the
+# program and the page's C++ side, with the native build's compile commands;
+# then the page's binding, which only emscripten compiles, with the web
+# build's commands and emscripten's own target and system headers. There the
+# check for statics in headers is off: it runs only where statics are not
+# thread-safe, as under emscripten, where it takes Calculator.h's declarations
+# of static members (defined in Calculator.cpp) for dynamically initialised
+# variables; and the page's module has one thread. Fails on any finding.
+tidy: deps-lint configure configure-web
+	$(RUN_CLANG_TIDY) -clang-tidy-binary $(CLANG_TIDY) -quiet -p $(BUILD) -j $(JOBS) \
+	  '$(CURDIR)/(core|cli|ui|app|web)/.*\.cpp$$'
+	$(CLANG_TIDY) --quiet -p $(WEB_BUILD) --checks=-bugprone-dynamic-static-initializers \
+	  $$(em++ --cflags | sed 's/[^ ]\{1,\}/--extra-arg-before=&/g') web/Binding.cpp
+
+# Every checker: the fast ones, then clang-tidy.
+lint: lint-fast tidy
 
 clean:
-	rm -rf $(BUILD) build-*
+	rm -rf $(BUILD) build-* $(ESLINT_DIR)/node_modules

@@ -48,7 +48,6 @@ class Calculator {
   // State of the run.
   const std::deque<FieldId>& ChangeQueue() const { return change_queue_; }
   bool Calculating() const { return calculating_; }
-  FieldId ActiveField() const { return active_field_; }
   // The requests the last run could not reach, in the order it met them.
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
 

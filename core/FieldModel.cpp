@@ -115,13 +115,6 @@ FieldModel::FieldModel() : separator_(std::make_shared<std::string>(".")) {
   }
 }
 
-FieldId FieldModel::IdOf(const Field& field) const {
-  for (const auto& spec : kFieldSpecs) {
-    if (fields_[static_cast<std::size_t>(spec.id)].get() == &field) return spec.id;
-  }
-  return FieldId::EditFClk;
-}
-
 void FieldModel::SetDecimalSeparator(std::string separator) {
   // An empty separator would make every fraction unreadable.
   *separator_ = separator.empty() ? std::string(1, '.') : std::move(separator);

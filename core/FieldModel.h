@@ -80,7 +80,6 @@ class FieldModel {
 
   Field& operator[](FieldId id) { return *fields_[static_cast<int>(id)]; }
   const Field& operator[](FieldId id) const { return *fields_[static_cast<int>(id)]; }
-  FieldId IdOf(const Field& field) const;
 
   // The decimal separator used to read and write every real field.
   const std::string& DecimalSeparator() const { return *separator_; }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from a finished build and checks it: the files it
-# holds, its computed dependencies, the desktop entry and AppStream metainfo,
-# the man pages, the bash completion, and the packaged command line answering
-# from the unpacked tree.
+# Builds the Debian package from a finished build and checks it: lintian's
+# verdict, the files it holds, its changelog, its computed dependencies, the
+# desktop entry and AppStream metainfo, the man pages, the bash completion,
+# and the packaged command line answering from the unpacked tree.
 #
 # Usage: check-package.sh BUILD_DIR [--with-window]
 # Exit status 77 (skipped) when a packaging tool is missing.
@@ -12,7 +12,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 with_window=${2:-}
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli help2man; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian desktop-file-validate \
+  appstreamcli help2man; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing (make deps installs it)"
     exit 77
@@ -29,14 +30,21 @@ fail() {
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack could not build the package"; }
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "expected one .deb, got: ${debs[*]}"
+fi
 deb=${debs[0]}
 echo "built $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
+
+# Debian's own checks of a package: no error and no warning.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian"; }
 
 # Every file the package installs, and nothing else.
 expected=(
   ./usr/bin/zorvexcalc-cli
   ./usr/share/bash-completion/completions/zorvexcalc-cli
+  ./usr/share/doc/zorvexcalc/changelog.gz
   ./usr/share/doc/zorvexcalc/copyright
   ./usr/share/man/man1/zorvexcalc-cli.1.gz
 )
@@ -54,6 +62,15 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$wanted" ] || fail "file list differs:
 $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# The changelog's newest entry is this version.
+changelog_version=$(dpkg-parsechangelog -l "$root/usr/share/doc/zorvexcalc/changelog.gz" -S Version)
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$changelog_version" = "$package_version" ] ||
+  fail "the changelog's newest entry is $changelog_version, the package is $package_version"
+
 # dpkg-shlibdeps found the libraries the programs link.
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6; do
@@ -62,9 +79,6 @@ done
 if [ "$with_window" = --with-window ]; then
   [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks libqt6widgets6: $depends"
 fi
-
-root=$work/root
-dpkg-deb -x "$deb" "$root"
 
 if [ "$with_window" = --with-window ]; then
   desktop-file-validate "$root/usr/share/applications/org.zorvexcalc.ZorvexCalc.desktop" ||

@@ -20,7 +20,12 @@ CROSS_PACKAGES = g++-aarch64-linux-gnu qemu-user-static emscripten nodejs
 WEB_PACKAGES = emscripten node-acorn chromium chromium-driver python3-selenium
 
 # Installing: the .deb package and its checks.
-PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file
+PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file lintian
 
-# Tools that keep the code in shape.
-LINT_PACKAGES = clang-format clang-tidy
+# The checkers, at the versions the Makefile calls (clang-format-14 ...).
+# ESLint comes from the npm registry (tools/eslint), installed with npm.
+LINT_PACKAGES = clang-format-14 clang-tidy-14 shellcheck flake8 nodejs
+# Debian's nodejs leaves npm to a package of its own; other builds of nodejs
+# bring npm along and conflict with that package, so it is installed only
+# where the npm command is missing.
+NPM_PACKAGES = npm

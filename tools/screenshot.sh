@@ -23,7 +23,10 @@ fi
 
 scale=${SCALE:-1}
 pids=
-trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done' EXIT INT TERM
+stop_started() {
+  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_started EXIT INT TERM
 openbox >/dev/null 2>&1 &
 pids="$pids $!"
 sleep 0.5
@@ -35,11 +38,11 @@ sleep 0.5
 # Window coordinates at 100 %: the Microstep Freq. field lies at
 # (184+144, 8+24) with size 105x22, the Calculate button at (192, 336) with
 # size 241x49.
-at() { echo $(($1 * scale)) $(($2 * scale)); }
-xdotool mousemove --window "$window" $(at 340 35) click 1
+click_at() { xdotool mousemove --window "$window" "$(($1 * scale))" "$(($2 * scale))" click 1; }
+click_at 340 35
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" --delay 20 1000
-xdotool mousemove --window "$window" $(at 312 360) click 1
+click_at 312 360
 # The pointer off the window, so that no control is drawn hovered.
 xdotool mousemove 0 0
 sleep 0.5

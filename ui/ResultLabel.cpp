@@ -52,13 +52,12 @@ void ResultLabel::SetResult(const QString& shown) {
 
 QRect ResultLabel::TextArea() const { return contentsRect().adjusted(kIndent, 0, -1, 0); }
 
-fitted_number::Drawn ResultLabel::Drawn() const {
+const fitted_number::Drawn& ResultLabel::Drawn() const {
   return drawn_.Get(font(), text(), TextArea().width(), separator_);
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
-  const QRect area = TextArea();
-  const fitted_number::Drawn& drawn = drawn_.Get(font(), text(), area.width(), separator_);
+  const fitted_number::Drawn& drawn = Drawn();
   if (drawn.text == text() && drawn.font == font()) return QLabel::paintEvent(event);
   // The sunken frame only: QLabel's own painting would draw the text again.
   QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call)
@@ -66,5 +65,5 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
   painter.setFont(drawn.font);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, drawn.text);
+  painter.drawText(TextArea(), Qt::AlignLeft | Qt::AlignVCenter, drawn.text);
 }

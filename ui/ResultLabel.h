@@ -25,7 +25,7 @@ class ResultLabel : public QLabel {
 
   // The rectangle the text is drawn in, and the text and font drawn there.
   QRect TextArea() const;
-  fitted_number::Drawn Drawn() const;
+  const fitted_number::Drawn& Drawn() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

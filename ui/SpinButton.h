@@ -23,10 +23,9 @@ class SpinButton : public QWidget {
 
   explicit SpinButton(QWidget* parent = nullptr);
 
-  QWidget* FocusControl() const { return focus_control_; }
   void SetFocusControl(QWidget* control) { focus_control_ = control; }
 
-  // The auto-repeat timer, reachable so that its ticks can be driven directly.
+  // The auto-repeat timer, for the tests: they drive its ticks directly.
   QTimer* RepeatTimer() { return &repeat_timer_; }
 
   QSize sizeHint() const override { return {kInitialWidth, kInitialHeight}; }

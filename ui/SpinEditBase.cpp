@@ -65,8 +65,8 @@ SpinEditBase::SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget
       button_(new SpinButton(this)) {
   Q_ASSERT(field_->Kind() == kind);
   button_->SetFocusControl(this);
-  connect(button_, &SpinButton::UpClick, this, [this] { StepUp(button_); });
-  connect(button_, &SpinButton::DownClick, this, [this] { StepDown(button_); });
+  connect(button_, &SpinButton::UpClick, this, &SpinEditBase::StepUp);
+  connect(button_, &SpinButton::DownClick, this, &SpinEditBase::StepDown);
   // Text reaches the field only by typing, pasting and the program's writes.
   setAcceptDrops(false);
   setText(QString::fromStdString(field_->Text()));
@@ -110,14 +110,14 @@ bool SpinEditBase::AcceptsChar(QChar c) const {
   return code < 32 && code != 8;
 }
 
-void SpinEditBase::StepUp(QObject*) {
+void SpinEditBase::StepUp() {
   if (isReadOnly())
     Beep();
   else
     field_->StepUp();
 }
 
-void SpinEditBase::StepDown(QObject*) {
+void SpinEditBase::StepDown() {
   if (isReadOnly())
     Beep();
   else
@@ -132,10 +132,10 @@ void SpinEditBase::Beep() {
 void SpinEditBase::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-      StepUp(this);
+      StepUp();
       return event->accept();
     case Qt::Key_Down:
-      StepDown(this);
+      StepDown();
       return event->accept();
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -243,7 +243,7 @@ QRect SpinEditBase::TextArea() const {
       .adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
-fitted_number::Drawn SpinEditBase::Drawn() const {
+const fitted_number::Drawn& SpinEditBase::Drawn() const {
   return drawn_.Get(font(), text(), TextArea().width(),
                     QString::fromStdString(field_->DecimalSeparator()));
 }
@@ -251,10 +251,9 @@ fitted_number::Drawn SpinEditBase::Drawn() const {
 void SpinEditBase::paintEvent(QPaintEvent* event) {
   // While being edited the text shows and scrolls as typed.
   if (hasFocus()) return QLineEdit::paintEvent(event);
-  const QRect area = TextArea();
-  const fitted_number::Drawn& drawn =
-      drawn_.Get(font(), text(), area.width(), QString::fromStdString(field_->DecimalSeparator()));
+  const fitted_number::Drawn& drawn = Drawn();
   if (drawn.text == text() && drawn.font == font()) return QLineEdit::paintEvent(event);
+  const QRect area = TextArea();
 
   QPainter painter(this);
   QStyleOptionFrame option;

@@ -31,23 +31,25 @@ class SpinEditBase : public QLineEdit {
   zorvex::Field& Field() { return *field_; }
   const zorvex::Field& Field() const { return *field_; }
 
+  // The field's settings as a component. The window keeps their defaults
+  // (both on); only the tests change them.
+  //
   // When false, typed characters (code 32 and above) and backspace are
   // refused and paste and cut are ignored; stepping still works.
   bool EditorEnabled() const { return editor_enabled_; }
   void SetEditorEnabled(bool enabled) { editor_enabled_ = enabled; }
-
   // Gaining the focus selects the whole text, unless a left click gives it.
   bool AutoSelect() const { return auto_select_; }
   void SetAutoSelect(bool auto_select) { auto_select_ = auto_select; }
 
   // The key filter: "+", "-", digits, the decimal separator and control
   // characters other than carriage return.
-  virtual bool AcceptsChar(QChar c) const;
+  bool AcceptsChar(QChar c) const;
   // One step up or down through the field; a read-only field only beeps.
-  // The sender (the button pair or the field itself) is not used.
-  virtual void StepUp(QObject* sender);
-  virtual void StepDown(QObject* sender);
+  void StepUp();
+  void StepDown();
 
+  // The button pair, for the tests: they click it and check where it sits.
   SpinButton* Button() const { return button_; }
   // The lowest height that shows the font whole.
   int MinimumHeight() const;
@@ -55,7 +57,7 @@ class SpinEditBase : public QLineEdit {
   // The rectangle the text is drawn in, and the text and font drawn there
   // while the field is not being edited.
   QRect TextArea() const;
-  fitted_number::Drawn Drawn() const;
+  const fitted_number::Drawn& Drawn() const;
 
   // The standard edit menu with Paste and Cut disabled where they may not
   // edit the text.
@@ -63,7 +65,7 @@ class SpinEditBase : public QLineEdit {
 
  signals:
   void Change();  // the field's text changed
-  void Beeped();  // every beep, as a notice for observers
+  void Beeped();  // every beep, so that the tests can count them
 
  protected:
   // field == nullptr: the widget owns a field of its own of this kind.

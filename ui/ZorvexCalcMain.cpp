@@ -21,7 +21,6 @@
 #include "FloatSpinEdit.h"
 #include "ResultLabel.h"
 #include "SpinEdit.h"
-#include "SystemMenu.h"
 
 using zorvex::FieldId;
 using zorvex::FieldKind;
@@ -44,7 +43,6 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
   calculator_.Fields().SetDecimalSeparator(QLocale().decimalPoint().toStdString());
   CreateControls();
   ApplyFonts();
-  system_menu::RemoveSizeAndMaximize(*this);
   // The change queue belongs to the calculator, created empty with it; its
   // handlers were connected after the fields took their initial texts.
 }
@@ -60,7 +58,9 @@ void TFormZorvexCalc::SetUpWindow() {
   setWindowTitle(kTitle);
   QGuiApplication::setDesktopFileName(kApplicationId);
   setWindowIcon(ApplicationIcon());
-  // A single fixed border with the system menu, minimize and close buttons.
+  // A single fixed border with the system menu, minimize and close buttons:
+  // with the fixed size below, the window manager offers neither resizing nor
+  // maximising, in its menu or elsewhere.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -33,7 +33,10 @@ while [ "$round" -le "$rounds" ]; do
   if [ $((round % 2)) -eq 1 ]; then order="window bare"; else order="bare window"; fi
   set --
   for name in $order; do
-    eval program=\$$name
+    case $name in
+      window) program=$window ;;
+      bare) program=$bare ;;
+    esac
     set -- "$@" -n "$name" "env ZORVEX_PROBE_LOG=$work/$name.log $program"
   done
   hyperfine --shell=none --style=none --warmup 1 --runs "$runs" \

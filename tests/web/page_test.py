@@ -182,7 +182,8 @@ class LayoutTest(PageTest):
             self.assertEqual(tuple(actual), expected, element_id)
 
     def test_captions_and_labels_as_in_the_window(self):
-        captions = self.driver.execute_script("""
+        captions = self.driver.execute_script(
+            """
             return arguments[0].map((id) => document.getElementById(id + 'Caption').textContent)""",
             list(CAPTIONS))
         self.assertEqual(dict(zip(CAPTIONS, captions)), CAPTIONS)
@@ -417,15 +418,18 @@ class EditingTest(PageTest):
                 self.assertTexts({element_id: stepped})
 
     def test_spin_button_steps_and_repeats_while_held(self):
-        up = self.driver.find_element(By.CSS_SELECTOR, "#EditZvxVelocity + .elided-view + .spin-buttons .up")
+        up = self.driver.find_element(
+            By.CSS_SELECTOR, "#EditZvxVelocity + .elided-view + .spin-buttons .up")
         ActionChains(self.driver).click(up).perform()
         self.assertTexts({"EditZvxVelocity": "1"})
         self.assertEqual(self.focused(), "EditZvxVelocity")
         # How long the button was really held, as the page saw it.
-        self.driver.execute_script("""
+        self.driver.execute_script(
+            """
             const up = arguments[0];
-            up.addEventListener('pointerdown', () => { window.heldFrom = performance.now(); }, true);
-            up.addEventListener('pointerup', () => { window.heldTo = performance.now(); }, true);""",
+            const note = (key) => () => { window[key] = performance.now(); };
+            up.addEventListener('pointerdown', note('heldFrom'), true);
+            up.addEventListener('pointerup', note('heldTo'), true);""",
             up)
         ActionChains(self.driver).click_and_hold(up).pause(1.05).release().perform()
         held = self.driver.execute_script("return window.heldTo - window.heldFrom")
