@@ -124,9 +124,7 @@ class PairReader {
     const std::optional<FieldId> field = FieldOfLinkKey(*key);
     if (!field) {
       NotUsed(Reason::UnknownKey, std::nullopt, [&] {
-        return QuotedForNotice(*key) +
-               " is not a key of the calculator's links; it is "
-               "not used.";
+        return QuotedForNotice(*key) + " is not a key of the calculator's links; it is not used.";
       });
     }
     return field;
@@ -134,29 +132,34 @@ class PairReader {
 
   // The value's text, when it is text a field can hold.
   std::optional<std::string> ReadValue(FieldId field, std::string_view raw) {
-    // Beyond this many bytes no encoding makes it short enough: no need to decode.
+    // Beyond this many bytes no encoding makes a value short enough: not decoded.
     constexpr std::size_t kRawLimit = kLinkValueLimit * 4 * 3;
-    std::optional<std::string> value;
-    if (raw.size() <= kRawLimit) value = PercentDecode(raw);
-    if (raw.size() <= kRawLimit && !value) {
+    if (raw.size() > kRawLimit) return TooLong(field);
+    std::optional<std::string> value = PercentDecode(raw);
+    if (!value) {
       NotUsed(Reason::BadEncoding, field, [&] {
         return LinkKeyName(field) + ": " + QuotedForNotice(raw) +
                " has a \"%\" without two hexadecimal digits after it; it is not used.";
       });
-    } else if (!value || (IsUtf8(*value) && CharacterCount(*value) > kLinkValueLimit)) {
-      NotUsed(Reason::TooLong, field, [&] {
-        return LinkKeyName(field) + ": the value is longer than " +
-               std::to_string(kLinkValueLimit) + " characters; it is not used.";
-      });
-      value.reset();
-    } else if (!IsUtf8(*value) || HasControlCharacter(*value)) {
+      return std::nullopt;
+    }
+    if (!IsUtf8(*value) || HasControlCharacter(*value)) {
       NotUsed(Reason::NotText, field, [&] {
         return LinkKeyName(field) + ": the value " + QuotedForNotice(*value) +
                " is not text a field can hold; it is not used.";
       });
-      value.reset();
+      return std::nullopt;
     }
+    if (CharacterCount(*value) > kLinkValueLimit) return TooLong(field);
     return value;
+  }
+
+  std::optional<std::string> TooLong(FieldId field) {
+    NotUsed(Reason::TooLong, field, [&] {
+      return LinkKeyName(field) + ": the value is longer than " + std::to_string(kLinkValueLimit) +
+             " characters; it is not used.";
+    });
+    return std::nullopt;
   }
 
   bool SelectMicrosteps(const std::string& item) {

@@ -14,14 +14,15 @@ namespace {
 
 using F = FieldId;
 
-struct IntegerSource {
+// A field and the key it is written under.
+struct NamedField {
   const char* name;
   FieldId field;
 };
 
 // The integer fields, in the order they are written; the microsteps and
 // PMul/PDiv take their places between them.
-constexpr std::array<IntegerSource, 6> kIntegerFields{{
+constexpr std::array<NamedField, 6> kIntegerFields{{
     {"CLOCK_HZ", F::EditFClk},
     {"FULL_STEPS", F::EditMotorFullSteps},
     {"PULSE_DIV", F::EditZvxPulseDiv},
@@ -30,7 +31,7 @@ constexpr std::array<IntegerSource, 6> kIntegerFields{{
     {"AMAX", F::EditZvxAMax},
 }};
 
-constexpr std::array<IntegerSource, 8> kFigureFields{{
+constexpr std::array<NamedField, 8> kFigureFields{{
     {"MICROSTEP_HZ", F::EditMicrostepFreq},
     {"FULLSTEP_HZ", F::EditFullstepFreq},
     {"RPS", F::EditRPS},
@@ -50,7 +51,7 @@ std::string RangeText(FieldId field) {
 }
 
 // An integer field as the calculation reads it, and whether it can be written.
-ExportedInteger ReadIntegerField(const Calculator& calculator, const IntegerSource& source,
+ExportedInteger ReadIntegerField(const Calculator& calculator, const NamedField& source,
                                  std::vector<ExportNote>& notes) {
   const Field& field = calculator.Fields()[source.field];
   const std::int64_t value = field.ReadInteger();
@@ -100,7 +101,7 @@ void AddPMulPDiv(std::vector<ExportedInteger>& integers) {
 std::vector<ExportedInteger> ReadIntegers(const Calculator& calculator,
                                           std::vector<ExportNote>& notes) {
   std::vector<ExportedInteger> integers;
-  for (const IntegerSource& source : kIntegerFields) {
+  for (const NamedField& source : kIntegerFields) {
     integers.push_back(ReadIntegerField(calculator, source, notes));
     if (source.field == F::EditFClk) {
       integers.push_back({"MICROSTEPS",
@@ -125,7 +126,7 @@ bool Shows(const Calculator& calculator, FieldId field, const Calculator& fresh)
 void NoteWhatIsNotShown(const Calculator& calculator, const Calculator& fresh,
                         std::vector<ExportNote>& notes) {
   std::vector<FieldId> differing;
-  for (const IntegerSource& figure : kFigureFields) {
+  for (const NamedField& figure : kFigureFields) {
     if (!Shows(calculator, figure.field, fresh)) differing.push_back(figure.field);
   }
   for (const FieldId result : {F::StaticPMul, F::StaticPDiv}) {
@@ -142,7 +143,7 @@ void NoteWhatIsNotShown(const Calculator& calculator, const Calculator& fresh,
 // The physical values the written integers give: a calculator that holds
 // nothing else, calculated.
 void AddFigures(const Calculator& calculator, RegisterSnapshot& snapshot) {
-  for (const IntegerSource& figure : kFigureFields) {
+  for (const NamedField& figure : kFigureFields) {
     snapshot.figures.push_back({figure.name, figure.field, std::nullopt});
   }
   for (const ExportedInteger& integer : snapshot.integers) {
