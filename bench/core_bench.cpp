@@ -5,6 +5,8 @@
 
 #include "Calculator.h"
 #include "Extended.h"
+#include "LinkFragment.h"
+#include "RegisterCHeader.h"
 
 using namespace zorvex;
 
@@ -45,6 +47,40 @@ static void BM_CalculateRunWithBothSearches(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculateRunWithBothSearches)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Reading a pasted link of n bytes: pairs not used, repeated keys and
+// encoded texts, the worst the notices and the decoding meet. The time
+// grows linearly with n.
+static void BM_ParseLongLink(benchmark::State& state) {
+  std::string link = "file:///usr/share/zorvexcalc/index.html#";
+  while (link.size() < static_cast<std::size_t>(state.range(0))) {
+    link += "bogus=1&v=%31%30%34%39&uhz=1000%2C4&&x&";
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ParseLink(link));
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * link.size()));
+}
+BENCHMARK(BM_ParseLongLink)->RangeMultiplier(16)->Range(1 << 8, 1 << 20)->Complexity(benchmark::oN);
+
+// The page's link after a Calculate, written and read back.
+static void BM_LinkOfACalculatedState(benchmark::State& state) {
+  Calculator calc;
+  calc.Type(FieldId::EditMicrostepFreq, "1000");
+  calc.Type(FieldId::EditMicrostepHz_s, "1000");
+  calc.PressCalculate();
+  for (auto _ : state) benchmark::DoNotOptimize(ParseLink(FormatLinkFragment(calc)));
+}
+BENCHMARK(BM_LinkOfACalculatedState);
+
+// The C header, with the run that gives the physical values of its registers.
+static void BM_RegistersAsCHeader(benchmark::State& state) {
+  Calculator calc;
+  calc.Type(FieldId::EditMicrostepFreq, "1000");
+  calc.Type(FieldId::EditMicrostepHz_s, "1000");
+  calc.PressCalculate();
+  for (auto _ : state) benchmark::DoNotOptimize(RegistersAsCHeader(calc));
+}
+BENCHMARK(BM_RegistersAsCHeader);
 
 // The extended type's operations, on operands of the run's magnitudes.
 // Each step depends on the last, so the figures are latencies.

@@ -20,7 +20,8 @@ build=$root/build-fuzz
 jobs=${JOBS:-$(nproc)}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer session_fuzzer extended_fuzzer)
+  targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer session_fuzzer extended_fuzzer
+    link_fuzzer)
   if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer); fi
 fi
 
@@ -35,6 +36,8 @@ options_for() {
   case "$1" in
     number_text_fuzzer) echo "-max_len=16" ;;
     extended_fuzzer) echo "-max_len=1024" ;;
+    # Long enough for values beyond the link's length limit.
+    link_fuzzer) echo "-max_len=4096" ;;
     parse_real_fuzzer | parse_integer_fuzzer) echo "-max_len=512 -use_value_profile=1" ;;
     *) echo "-max_len=2048" ;;
   esac
