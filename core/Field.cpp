@@ -43,15 +43,21 @@ void Field::SetText(std::string_view text) {
 
 double Field::ReadFloat() const {
   if (cached_float_ && cached_separator_ == *separator_) return *cached_float_;
-  const auto value = ParseReal(text_, *separator_);
-  cached_float_ = value ? *value : min_value_;
+  cached_float_ = FloatValueOf(text_);
   cached_separator_ = *separator_;
   return *cached_float_;
 }
 
-void Field::WriteFloat(Extended x) {
+double Field::FloatValueOf(std::string_view text) const {
+  const auto value = ParseReal(text, *separator_);
+  return value ? *value : min_value_;
+}
+
+void Field::WriteFloat(Extended x) { ReplaceText(FloatTextOf(x)); }
+
+std::string Field::FloatTextOf(Extended x) const {
   const double rounded = ToDouble(x);
-  ReplaceText(GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_));
+  return GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_);
 }
 
 std::int32_t Field::ReadInteger() const {

@@ -60,6 +60,10 @@ class Field {
   // Float field: rounds x to double (overflow is a fault), clamps, writes
   // the general number text.
   void WriteFloat(Extended x);
+  // Float field, without touching it: the text WriteFloat(x) writes, and
+  // what ReadFloat reads from a text.
+  std::string FloatTextOf(Extended x) const;
+  double FloatValueOf(std::string_view text) const;
 
   // Integer field: the text parsed as a 32-bit integer, MinValue when it does
   // not parse. Not clamped.
