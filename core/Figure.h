@@ -22,4 +22,15 @@ struct Figure {
 // x beyond the double range is an overflow fault.
 Figure MakeFigure(Extended x, std::string_view separator, int digits = 15);
 
+// The decimal place of the last digit of a figure's 15-digit text: -11 for
+// 1000.40435791016, -20 for 1.5E-19, 0 for 1000.
+int LastDecimalPlace(const Figure& figure);
+
+// A sum or difference of figures (x, before rounding), written to no finer
+// than the finest last place of those figures, `place`, and to at most 15
+// digits: it is then the exact decimal sum of the texts wherever that fits,
+// and the figures' binary rounding never shows as stray last digits
+// (1000.40435791016 - 1000 is 0.40435791016, not 0.404357910160002).
+Figure MakeSumFigure(Extended x, int place, std::string_view separator);
+
 }  // namespace zorvex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MotionProfile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Arithmetic.h"
@@ -46,8 +47,10 @@ void Fill(MotionProfile& p, const Figure& ramp_time, const Figure& ramp_distance
           const Figure& cruise_time, const Figure& cruise_distance, std::string_view separator) {
   p.accelerate = p.decelerate = {ramp_time, ramp_distance};
   p.cruise = {cruise_time, cruise_distance};
-  const Figure cruise_end = MakeFigure(Add(ramp_time.value, cruise_time.value), separator);
-  p.total_time = MakeFigure(Add(Mul(ramp_time.value, 2), cruise_time.value), separator);
+  const int place = std::min(LastDecimalPlace(ramp_time), LastDecimalPlace(cruise_time));
+  const Figure cruise_end =
+      MakeSumFigure(Add(ramp_time.value, cruise_time.value), place, separator);
+  p.total_time = MakeSumFigure(Add(Mul(ramp_time.value, 2), cruise_time.value), place, separator);
   const Figure zero = MakeFigure(0, separator);
   p.corners = {{zero, zero}, {ramp_time, p.peak_velocity}};
   if (p.shape == ProfileShape::Trapezoid) p.corners.push_back({cruise_end, p.peak_velocity});
@@ -59,8 +62,9 @@ void Trapezoid(MotionProfile& p, const Figure& ramp_time, const Figure& ramp_dis
   const double v = p.velocity.value;
   p.shape = ProfileShape::Trapezoid;
   p.peak_velocity = p.velocity;
-  const Figure cruise_distance =
-      MakeFigure(Sub(p.distance.value, Mul(ramp_distance.value, 2)), separator);
+  const Figure cruise_distance = MakeSumFigure(
+      Sub(p.distance.value, Mul(ramp_distance.value, 2)),
+      std::min(LastDecimalPlace(p.distance), LastDecimalPlace(ramp_distance)), separator);
   const Figure cruise_time = MakeFigure(Div(cruise_distance.value, v), separator);
   Fill(p, ramp_time, ramp_distance, cruise_time, cruise_distance, separator);
 }

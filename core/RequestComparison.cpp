@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "RequestComparison.h"
 
+#include <algorithm>
+
 #include "Arithmetic.h"
 #include "NotAvailable.h"
 #include "RateFormulas.h"
@@ -73,7 +75,9 @@ RequestComparison Compare(const Calculator& calculator, const HandledRequest& re
   c.typed = request.text;
   c.requested = MakeFigure(request.value, separator);
   c.result = InUnitOf(request.field, quantity.units(quantity.register_value));
-  c.difference = MakeFigure(Sub(c.result.value, c.requested.value), separator);
+  c.difference =
+      MakeSumFigure(Sub(c.result.value, c.requested.value),
+                    std::min(LastDecimalPlace(c.result), LastDecimalPlace(c.requested)), separator);
   if (c.requested.value != 0) {
     c.relative_percent = MakeFigure(Mul(Div(c.difference.value, c.requested.value), 100), separator,
                                     kRelativeDigits);
