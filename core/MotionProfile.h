@@ -34,6 +34,7 @@ enum class ProfileShape {
 struct ProfilePhase {
   Figure time;      // s
   Figure distance;  // revolutions
+  friend bool operator==(const ProfilePhase&, const ProfilePhase&) = default;
 };
 
 struct ProfilePoint {
