@@ -43,21 +43,32 @@ void Field::SetText(std::string_view text) {
 
 double Field::ReadFloat() const {
   if (cached_float_ && cached_separator_ == *separator_) return *cached_float_;
-  cached_float_ = FloatValueOf(text_);
+  const auto value = ParseReal(text_, *separator_);
+  cached_float_ = value ? *value : min_value_;
   cached_separator_ = *separator_;
   return *cached_float_;
 }
 
-double Field::FloatValueOf(std::string_view text) const {
-  const auto value = ParseReal(text, *separator_);
-  return value ? *value : min_value_;
-}
+void Field::WriteFloat(Extended x) { ReplaceText(PreviewFloat(x).text); }
 
-void Field::WriteFloat(Extended x) { ReplaceText(FloatTextOf(x)); }
-
-std::string Field::FloatTextOf(Extended x) const {
-  const double rounded = ToDouble(x);
-  return GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_);
+GeneralNumber Field::PreviewFloat(Extended x) const {
+  // Clamped as doubles: ClampValue's order of tests, at a fraction of its cost.
+  double value = ToDouble(x);
+  if (min_value_ != max_value_) {
+    if (value < min_value_) {
+      value = min_value_;
+    } else if (value > max_value_) {
+      value = max_value_;
+    }
+  }
+  GeneralNumber shown = GeneralNumberOf(value, *separator_);
+  // A separator that could be read as part of a number reads the text
+  // otherwise than its digits: then read it as ReadFloat does.
+  if (separator_->find_first_of("0123456789eE+- ") != std::string::npos) {
+    const auto read = ParseReal(shown.text, *separator_);
+    shown.value = read ? *read : min_value_;
+  }
+  return shown;
 }
 
 std::int32_t Field::ReadInteger() const {

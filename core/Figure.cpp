@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Arithmetic.h"
 #include "NumberText.h"
@@ -12,9 +13,14 @@ namespace zorvex {
 Figure MakeFigure(Extended x, std::string_view separator, int digits) {
   const double rounded = ToDouble(x);
   // Read from the text with "." so that no separator, however odd, can make
-  // the value differ from the digits.
-  const auto value = ParseReal(GeneralNumberText(rounded, ".", digits));
-  return {value.value_or(rounded), GeneralNumberText(rounded, separator, digits)};
+  // the value differ from the digits; the "." is the text's only one.
+  std::string text = GeneralNumberText(rounded, ".", digits);
+  const auto value = ParseReal(text);
+  if (separator != ".") {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, separator);
+  }
+  return {value.value_or(rounded), std::move(text)};
 }
 
 int LastDecimalPlace(const Figure& figure) {

@@ -24,10 +24,8 @@ RateSetting ReadRateSetting(const FieldModel& f) {
 
 ShowInField PreviewIn(const FieldModel& fields) {
   return [&fields](FieldId id, Extended x) {
-    const Field& field = fields[id];
-    std::string text = field.FloatTextOf(x);
-    const double value = field.FloatValueOf(text);
-    return Figure{value, std::move(text)};
+    GeneralNumber shown = fields[id].PreviewFloat(x);
+    return Figure{shown.value, std::move(shown.text)};
   };
 }
 

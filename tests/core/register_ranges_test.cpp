@@ -102,6 +102,9 @@ const SettingCase kSettingCases[] = {
     // A clock beyond its range, never left: Velocity 2047 at Pulse_Div 0
     // gives more than the field holds, and both clamp it alike.
     {"ClockAsTypedBeyondItsRange", {{F::EditFClk, "20000000"}}, false, "."},
+    // A separator that reads as a digit: each unit is read back as the
+    // window reads it, whatever that gives.
+    {"SeparatorReadAsADigit", {{F::EditZvxPulseDiv, "9"}}, true, "5"},
     {"HugeMotor",
      {{F::EditMotorFullSteps, "2147483647"}, {F::EditZvxPulseDiv, "3"}, {F::EditZvxRampDiv, "9"}},
      true,
