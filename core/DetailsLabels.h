@@ -19,6 +19,7 @@ inline constexpr std::string_view kSmallest = "Smallest (AMax 1)";
 inline constexpr std::string_view kLargest = "Largest (AMax 2047)";
 inline constexpr std::string_view kTimeAtLargest = "Time to velocity at the largest [s]";
 inline constexpr std::string_view kCurrentRow = "current";
+inline constexpr std::string_view kNotReached = "not reached";  // no time to velocity
 
 inline constexpr std::string_view kRequestsTitle = "Request against result";
 inline constexpr std::string_view kNoRequests =

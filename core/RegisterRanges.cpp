@@ -29,8 +29,10 @@ RegisterRanges Compute(const FieldModel& fields) {
                           AccelerationUnits(setting, kSmallestAMax, divider_sum, show),
                           AccelerationUnits(setting, kLargestAMax, divider_sum, show),
                           {}};
-    row.time_to_velocity =
-        MakeFigure(TimeToVelocity(current_velocity, row.largest.microstep.value), separator);
+    if (row.largest.microstep.value != 0) {
+      row.time_to_velocity =
+          MakeFigure(TimeToVelocity(current_velocity, row.largest.microstep.value), separator);
+    }
     ranges.acceleration.push_back(std::move(row));
   }
   return ranges;

@@ -6,6 +6,7 @@
 // register setting.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ struct AccelerationRange {
   bool current;          // the Ramp_Div the register holds
   UnitFigures smallest;  // AMax 1
   UnitFigures largest;   // AMax 2047
-  // Seconds from standstill to the current velocity at the largest.
-  Figure time_to_velocity;
+  // Seconds from standstill to the current velocity at the largest; none
+  // where the largest is 0 (a divider sum of 31 typed beyond the
+  // registers' ranges makes the chip's power of two negative).
+  std::optional<Figure> time_to_velocity;
 };
 
 struct RegisterRanges {

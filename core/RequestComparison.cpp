@@ -79,8 +79,10 @@ RequestComparison Compare(const Calculator& calculator, const HandledRequest& re
       MakeSumFigure(Sub(c.result.value, c.requested.value),
                     std::min(LastDecimalPlace(c.result), LastDecimalPlace(c.requested)), separator);
   if (c.requested.value != 0) {
-    c.relative_percent = MakeFigure(Mul(Div(c.difference.value, c.requested.value), 100), separator,
-                                    kRelativeDigits);
+    // Rounded to three significant digits, then written as any figure is
+    // (1360, not 1.36E3).
+    const Extended percent = Mul(Div(c.difference.value, c.requested.value), 100);
+    c.relative_percent = MakeFigure(MakeFigure(percent, ".", kRelativeDigits).value, separator);
   }
   c.divider_field = quantity.divider_field;
   c.register_field = quantity.register_field;

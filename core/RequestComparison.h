@@ -26,8 +26,8 @@ struct RequestComparison {
   Figure requested;   // the value read from that text
   Figure result;      // what the registers give, as the field now shows it
   Figure difference;  // result - requested
-  // 100 * difference / requested with 3 significant digits; none for a
-  // request of 0.
+  // 100 * difference / requested rounded to 3 significant digits ("0.0404",
+  // "1360"); none for a request of 0.
   std::optional<Figure> relative_percent;
   // The registers as they stand: Pulse_Div and Velocity, or Ramp_Div and AMax.
   FieldId divider_field{}, register_field{};

@@ -165,9 +165,9 @@ TEST_F(CalculatorTest, TimeToTheCurrentVelocityAtEachLargestAcceleration) {
   Enter(F::EditZvxVelocity, "1024");
   calc.PressCalculate();
   const RegisterRanges ranges = ComputeRegisterRanges(calc.Fields());
-  EXPECT_EQ(ranges.acceleration[0].time_to_velocity.text, "0.00195407914020518");
-  EXPECT_EQ(ranges.acceleration[1].time_to_velocity.text, "0.00390815828041036");
-  EXPECT_EQ(ranges.acceleration[15].time_to_velocity.text, "64.0312652662433");
+  EXPECT_EQ(ranges.acceleration[0].time_to_velocity->text, "0.00195407914020518");
+  EXPECT_EQ(ranges.acceleration[1].time_to_velocity->text, "0.00390815828041036");
+  EXPECT_EQ(ranges.acceleration[15].time_to_velocity->text, "64.0312652662433");
   // The current row's time is the window's own ramp time at AMax 2047.
   Enter(F::EditZvxAMax, "2047");
   Enter(F::EditZvxRampDiv, "1");
@@ -195,6 +195,19 @@ TEST_F(CalculatorTest, MarksTheRowsOfTheRegistersAsTheyStand) {
   ranges = ComputeRegisterRanges(calc.Fields());
   EXPECT_TRUE(marked(ranges.velocity).empty());
   EXPECT_EQ(marked(ranges.acceleration), std::vector<int>{11});
+}
+
+TEST_F(CalculatorTest, NoTimeWhereTheLargestAccelerationIsZero) {
+  // Pulse_Div 21 typed and not left: with Ramp_Div 10 the chip's 32-bit
+  // power of two 2^31 is negative, and the acceleration shows as 0.
+  calc.Type(F::EditZvxPulseDiv, "21");
+  Enter(F::EditZvxVelocity, "100");
+  calc.PressCalculate();
+  const RegisterRanges ranges = ComputeRegisterRanges(calc.Fields());
+  ASSERT_EQ(ranges.unavailable, "");
+  EXPECT_EQ(ranges.acceleration[10].largest.microstep.text, "0");
+  EXPECT_FALSE(ranges.acceleration[10].time_to_velocity);
+  EXPECT_TRUE(ranges.acceleration[9].time_to_velocity);
 }
 
 TEST_F(CalculatorTest, RangesTheFieldsMakeFaultSaySoInsteadOfRows) {

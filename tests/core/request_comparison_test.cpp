@@ -55,6 +55,11 @@ const ComparisonCase kComparisonCases[] = {
     // no AMax above it.
     {"AtTheTopOfAMax", F::EditMicrostepHz_s, "976085662.8", "976085662.841797", "0.041797",
      "4.28E-9", 0, 2047, Neighbour{2046, "975608825.683594"}, std::nullopt},
+    // At Pulse_Div 0 the finest setting, Ramp_Div 15 and AMax 1, gives
+    // 16000000^2 / 2^44 = 14.55...: 1355.19 % above the request, written
+    // with three digits in plain notation.
+    {"FarAboveAtTheSmallestAMax", F::EditMicrostepHz_s, "1", "14.5519152283669", "13.5519152283669",
+     "1360", 15, 1, std::nullopt, Neighbour{2, "29.1038304567337"}},
     // AMax 0 is written as 1, the least: no AMax below it, and a request of 0
     // has no relative difference.
     {"ZeroRequest", F::EditMicrostepHz_s, "0", "476837.158203125", "476837.158203125", nullptr, 0,
