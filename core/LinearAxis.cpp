@@ -45,16 +45,11 @@ Travel BeltTravel(const TravelInputs& inputs, std::string_view separator) {
 }
 
 // The figures, once the travel is known.
-LinearAxis Figures(const FieldModel& fields, const Figure& travel) {
+LinearAxis Figures(const FieldModel& fields, const RegisterUnits& current, const Figure& travel) {
   const std::string& separator = fields.DecimalSeparator();
   const RateSetting setting = ReadRateSetting(fields);
-  const ShowInField show = PreviewIn(fields);
-  const double v =
-      VelocityUnits(setting, setting.velocity, setting.pulse_div, show).per_second.value;
-  const double a =
-      AccelerationUnits(setting, setting.amax,
-                        static_cast<std::int64_t>(setting.pulse_div) + setting.ramp_div, show)
-          .per_second.value;
+  const double v = current.velocity.per_second.value;
+  const double a = current.acceleration.per_second.value;
   const Extended microsteps_per_revolution =
       Mul(Extended(setting.microsteps), Extended(setting.full_steps));
   LinearAxis axis;
@@ -97,6 +92,22 @@ Travel TravelPerRevolution(const TravelInputs& inputs, std::string_view separato
   return {MakeFigure(*lead, separator), ""};
 }
 
+LinearAxis ComputeLinearAxis(const FieldModel& fields, const RegisterUnits& current,
+                             const TravelInputs& inputs) {
+  LinearAxis none;
+  const Travel travel = TravelPerRevolution(inputs, fields.DecimalSeparator());
+  if (!travel.millimetres) {
+    none.unavailable = travel.problem;
+    return none;
+  }
+  try {
+    return Figures(fields, current, *travel.millimetres);
+  } catch (const ArithmeticFault& fault) {
+    none.unavailable = NotAvailableNote(fault);
+    return none;
+  }
+}
+
 LinearAxis ComputeLinearAxis(const FieldModel& fields, const TravelInputs& inputs) {
   LinearAxis none;
   const Travel travel = TravelPerRevolution(inputs, fields.DecimalSeparator());
@@ -105,7 +116,7 @@ LinearAxis ComputeLinearAxis(const FieldModel& fields, const TravelInputs& input
     return none;
   }
   try {
-    return Figures(fields, *travel.millimetres);
+    return ComputeLinearAxis(fields, PreviewRegisterUnits(fields), inputs);
   } catch (const ArithmeticFault& fault) {
     none.unavailable = NotAvailableNote(fault);
     return none;

@@ -11,6 +11,7 @@
 
 #include "FieldModel.h"
 #include "Figure.h"
+#include "RateFormulas.h"
 
 namespace zorvex {
 
@@ -48,8 +49,11 @@ struct LinearAxis {
   Figure microstep_length;   // µm: the distance of one microstep
 };
 
-// At the velocity and acceleration the registers give. Never throws.
+// At the velocity and acceleration the registers give (`current`, the
+// fields' own units, when known). Never throws.
 LinearAxis ComputeLinearAxis(const FieldModel& fields, const TravelInputs& inputs);
+LinearAxis ComputeLinearAxis(const FieldModel& fields, const RegisterUnits& current,
+                             const TravelInputs& inputs);
 
 // A request in mm/s or mm/s² as the edit that asks for it: the text to type
 // into Revolutions per sec. or Acceleration [RPS/s]. The face types it

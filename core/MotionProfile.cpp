@@ -116,14 +116,9 @@ MotionProfile ProfileOfMove(const Figure& velocity, const Figure& acceleration,
 MotionProfile ComputeMotionProfile(const FieldModel& fields, std::string_view distance_text) {
   const std::string& separator = fields.DecimalSeparator();
   try {
-    const RateSetting setting = ReadRateSetting(fields);
-    const ShowInField show = PreviewIn(fields);
-    const Figure v = VelocityUnits(setting, setting.velocity, setting.pulse_div, show).per_second;
-    const Figure a =
-        AccelerationUnits(setting, setting.amax,
-                          static_cast<std::int64_t>(setting.pulse_div) + setting.ramp_div, show)
-            .per_second;
-    return ProfileOfMove(v, a, distance_text, separator);
+    const RegisterUnits current = PreviewRegisterUnits(fields);
+    return ProfileOfMove(current.velocity.per_second, current.acceleration.per_second,
+                         distance_text, separator);
   } catch (const ArithmeticFault& fault) {
     MotionProfile none;
     none.shape = ProfileShape::Unavailable;

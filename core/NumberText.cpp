@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace zorvex {
@@ -23,11 +22,29 @@ struct DecimalDigits {
   std::string_view Digits() const { return {buffer.data(), static_cast<std::size_t>(count)}; }
 };
 
-// The exact binary value correctly rounded to 18 significant digits.
+// Writes the n decimal digits of value, leading zeros included, two at a time.
+void WriteDigits(char* out, std::uint32_t value, int n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = n; i >= 2; i -= 2) {
+    const std::uint32_t pair = value % 100;
+    value /= 100;
+    out[i - 1] = kPairs[2 * pair + 1];
+    out[i - 2] = kPairs[2 * pair];
+  }
+  if (n % 2 != 0) out[0] = static_cast<char>('0' + value);
+}
+
+// The exact binary value correctly rounded to 18 significant digits, written
+// as two halves of nine.
 DecimalDigits DecimalImage(Extended magnitude) {
   const Extended::DecimalImage image = magnitude.Image();
+  constexpr std::uint64_t kHalf = 1000000000;  // 10^9
   DecimalDigits digits;
-  std::to_chars(digits.buffer.data(), digits.buffer.data() + kImageDigits, image.digits);
+  WriteDigits(digits.buffer.data(), static_cast<std::uint32_t>(image.digits / kHalf), 9);
+  WriteDigits(digits.buffer.data() + 9, static_cast<std::uint32_t>(image.digits % kHalf), 9);
   digits.count = kImageDigits;
   digits.exponent = image.exponent;
   return digits;

@@ -53,6 +53,13 @@ UnitFigures AccelerationUnits(const RateSetting& s, std::int64_t amax, std::int6
   return u;
 }
 
+RegisterUnits PreviewRegisterUnits(const FieldModel& fields) {
+  const RateSetting s = ReadRateSetting(fields);
+  const ShowInField show = PreviewIn(fields);
+  return {VelocityUnits(s, s.velocity, s.pulse_div, show),
+          AccelerationUnits(s, s.amax, static_cast<std::int64_t>(s.pulse_div) + s.ramp_div, show)};
+}
+
 Extended TimeToVelocity(double microstep_frequency, double microstep_acceleration) {
   return Div(microstep_frequency, microstep_acceleration);
 }

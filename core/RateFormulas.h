@@ -49,6 +49,13 @@ UnitFigures VelocityUnits(const RateSetting& setting, std::int64_t velocity, std
 UnitFigures AccelerationUnits(const RateSetting& setting, std::int64_t amax,
                               std::int64_t divider_sum, const ShowInField& show);
 
+// The four units of the velocity and of the acceleration the registers give,
+// as the forward conversion would show them.
+struct RegisterUnits {
+  UnitFigures velocity, acceleration;
+};
+RegisterUnits PreviewRegisterUnits(const FieldModel& fields);
+
 // Seconds from standstill to a microstep frequency at a microstep
 // acceleration, before rounding.
 Extended TimeToVelocity(double microstep_frequency, double microstep_acceleration);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDividerCount = 16;  // Pulse_Div and Ramp_Div run 0..15
 
-RegisterRanges Compute(const FieldModel& fields) {
+RegisterRanges Compute(const FieldModel& fields, const RegisterUnits& current) {
   const RateSetting setting = ReadRateSetting(fields);
   const ShowInField show = PreviewIn(fields);
   const std::string& separator = fields.DecimalSeparator();
@@ -20,8 +20,9 @@ RegisterRanges Compute(const FieldModel& fields) {
                                VelocityUnits(setting, kSlowestVelocity, pd, show),
                                VelocityUnits(setting, kFastestVelocity, pd, show)});
   }
-  const double current_velocity =
-      VelocityUnits(setting, setting.velocity, setting.pulse_div, show).microstep.value;
+  const double current_velocity = current.velocity.microstep.value;
+  ranges.velocity.reserve(kDividerCount);
+  ranges.acceleration.reserve(kDividerCount);
   for (int rd = 0; rd < kDividerCount; ++rd) {
     const std::int64_t divider_sum = static_cast<std::int64_t>(setting.pulse_div) + rd;
     AccelerationRange row{rd,
@@ -40,9 +41,19 @@ RegisterRanges Compute(const FieldModel& fields) {
 
 }  // namespace
 
+RegisterRanges ComputeRegisterRanges(const FieldModel& fields, const RegisterUnits& current) {
+  try {
+    return Compute(fields, current);
+  } catch (const ArithmeticFault& fault) {
+    RegisterRanges none;
+    none.unavailable = NotAvailableNote(fault);
+    return none;
+  }
+}
+
 RegisterRanges ComputeRegisterRanges(const FieldModel& fields) {
   try {
-    return Compute(fields);
+    return ComputeRegisterRanges(fields, PreviewRegisterUnits(fields));
   } catch (const ArithmeticFault& fault) {
     RegisterRanges none;
     none.unavailable = NotAvailableNote(fault);

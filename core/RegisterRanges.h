@@ -44,7 +44,8 @@ inline constexpr int kSlowestVelocity = 1, kFastestVelocity = 2047;
 inline constexpr int kSmallestAMax = 1, kLargestAMax = 2047;
 
 // Never throws for any field texts: a formula fault empties the rows and
-// says so in `unavailable`.
+// says so in `unavailable`. `current` are the fields' own units, when known.
 RegisterRanges ComputeRegisterRanges(const FieldModel& fields);
+RegisterRanges ComputeRegisterRanges(const FieldModel& fields, const RegisterUnits& current);
 
 }  // namespace zorvex

@@ -63,7 +63,8 @@ std::optional<NeighbourSetting> Neighbour(const FieldModel& fields, const Quanti
   return NeighbourSetting{value, InUnitOf(field, quantity.units(value))};
 }
 
-RequestComparison Compare(const Calculator& calculator, const HandledRequest& request) {
+RequestComparison Compare(const Calculator& calculator, const HandledRequest& request,
+                          const RegisterUnits& current) {
   const FieldModel& fields = calculator.Fields();
   const std::string& separator = fields.DecimalSeparator();
   const RateSetting setting = ReadRateSetting(fields);
@@ -74,7 +75,8 @@ RequestComparison Compare(const Calculator& calculator, const HandledRequest& re
   c.field = request.field;
   c.typed = request.text;
   c.requested = MakeFigure(request.value, separator);
-  c.result = InUnitOf(request.field, quantity.units(quantity.register_value));
+  c.result = InUnitOf(request.field,
+                      IsVelocityField(request.field) ? current.velocity : current.acceleration);
   c.difference =
       MakeSumFigure(Sub(c.result.value, c.requested.value),
                     std::min(LastDecimalPlace(c.result), LastDecimalPlace(c.requested)), separator);
@@ -100,17 +102,28 @@ RequestComparison Compare(const Calculator& calculator, const HandledRequest& re
 
 }  // namespace
 
-RequestComparisons CompareRequests(const Calculator& calculator) {
+RequestComparisons CompareRequests(const Calculator& calculator, const RegisterUnits& current) {
   RequestComparisons comparisons;
   try {
     for (const HandledRequest& request : calculator.Requests()) {
-      comparisons.requests.push_back(Compare(calculator, request));
+      comparisons.requests.push_back(Compare(calculator, request, current));
     }
   } catch (const ArithmeticFault& fault) {
     comparisons.requests.clear();
     comparisons.unavailable = NotAvailableNote(fault);
   }
   return comparisons;
+}
+
+RequestComparisons CompareRequests(const Calculator& calculator) {
+  if (calculator.Requests().empty()) return {};
+  try {
+    return CompareRequests(calculator, PreviewRegisterUnits(calculator.Fields()));
+  } catch (const ArithmeticFault& fault) {
+    RequestComparisons none;
+    none.unavailable = NotAvailableNote(fault);
+    return none;
+  }
 }
 
 }  // namespace zorvex

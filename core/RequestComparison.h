@@ -11,6 +11,7 @@
 
 #include "Calculator.h"
 #include "Figure.h"
+#include "RateFormulas.h"
 
 namespace zorvex {
 
@@ -45,7 +46,9 @@ struct RequestComparisons {
   std::string unavailable;                  // empty, or why there are none
 };
 
-// The requests of the calculator's last run. Never throws.
+// The requests of the calculator's last run. Never throws. `current` are
+// the fields' own units, when known.
 RequestComparisons CompareRequests(const Calculator& calculator);
+RequestComparisons CompareRequests(const Calculator& calculator, const RegisterUnits& current);
 
 }  // namespace zorvex

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Arithmetic.h"
 #include "RegisterRanges.h"
 #include "calculator_fixture.h"
 #include "case_name.h"
@@ -211,12 +212,15 @@ TEST_F(CalculatorTest, NoTimeWhereTheLargestAccelerationIsZero) {
 }
 
 TEST_F(CalculatorTest, RangesTheFieldsMakeFaultSaySoInsteadOfRows) {
-  calc.Type(F::EditMotorFullSteps, "0");  // not left: 15.2587890625 full-step Hz / 0
+  // Not left: the registers' own 0 full-step Hz / 0 full steps, the fault
+  // a run would meet.
+  calc.Type(F::EditMotorFullSteps, "0");
   const RegisterRanges ranges = ComputeRegisterRanges(calc.Fields());
   EXPECT_TRUE(ranges.velocity.empty());
   EXPECT_TRUE(ranges.acceleration.empty());
   EXPECT_EQ(ranges.unavailable,
-            "Not available with the fields as they are: Floating point division by zero.");
+            "Not available with the fields as they are: Invalid floating point operation.");
+  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
 }
 
 }  // namespace
