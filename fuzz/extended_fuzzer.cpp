@@ -249,7 +249,9 @@ void CheckUnary(Extended a, std::int64_t integer) {
   Check(SameBits(a.Trunc(), std::trunc(x)), "truncation", what);
   Check(SameBits(a.RoundHalfEven(), std::nearbyint(x)), "rounding halves to even", what);
   Check(SameBits(a.Sqrt(), std::sqrt(x)), "square root", what);
-  const Outcome sqrt = std::isnan(x) || x < 0 ? Outcome::InvalidOperation : Outcome::Value;
+  const Outcome sqrt = std::isnan(std::sqrt(x))   ? Outcome::InvalidOperation
+                       : std::isinf(std::sqrt(x)) ? Outcome::Overflow
+                                                  : Outcome::Value;
   Check(SoftwareOutcome([&] { Sqrt(a); }) == sqrt, "Sqrt fault", what);
   const double d = static_cast<double>(a), hardware_d = static_cast<double>(x);
   Check(std::isnan(hardware_d) ? std::isnan(d) : std::memcmp(&d, &hardware_d, sizeof d) == 0,
