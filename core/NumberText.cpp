@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <limits>
 
 namespace zorvex {
@@ -29,10 +30,10 @@ void WriteDigits(char* out, std::uint32_t value, int n) {
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   for (int i = n; i >= 2; i -= 2) {
-    const std::uint32_t pair = value % 100;
+    const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
     value /= 100;
-    out[i - 1] = kPairs[2 * pair + 1];
-    out[i - 2] = kPairs[2 * pair];
+    out[i - 1] = kPairs[pair + 1];
+    out[i - 2] = kPairs[pair];
   }
   if (n % 2 != 0) out[0] = static_cast<char>('0' + value);
 }
@@ -149,7 +150,9 @@ constexpr std::array<double, kExactPowers + 1> kPowersOfTen = [] {
 // then rounds once, as a parse of the text does. Other values are parsed.
 double ValueOf(const DecimalDigits& value, bool negative) {
   const int scale = value.exponent - value.count;
-  if (value.count > 15 || scale > kExactPowers || scale < -kExactPowers) {
+  // (Where doubles are computed in a wider format, the one rounding is not
+  // assured: parse there.)
+  if (FLT_EVAL_METHOD != 0 || value.count > 15 || scale > kExactPowers || scale < -kExactPowers) {
     const auto parsed = ParseReal(GeneralText(value, negative, ".", value.count));
     if (parsed) return *parsed;
     return negative ? -std::numeric_limits<double>::infinity()
