@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Speed of the calculation core: field reads and writes, a whole run, and
-// the extended type's operations.
+// Speed of the calculation core: field reads and writes, a whole run, the
+// details of a run, and the extended type's operations.
 #include <benchmark/benchmark.h>
 
 #include "Calculator.h"
+#include "Details.h"
 #include "Extended.h"
 #include "LinkFragment.h"
 #include "RegisterCHeader.h"
@@ -81,6 +82,26 @@ static void BM_RegistersAsCHeader(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RegistersAsCHeader(calc));
 }
 BENCHMARK(BM_RegistersAsCHeader);
+
+// Every section of the details of a run with both searches, a linear axis
+// included: what the faces compute after each Calculate.
+static void BM_DetailsOfARun(benchmark::State& state) {
+  Calculator calc;
+  calc.Type(FieldId::EditMicrostepFreq, "1000");
+  calc.Type(FieldId::EditMicrostepHz_s, "1000");
+  calc.PressCalculate();
+  DetailsInputs inputs;
+  inputs.travel.lead = "8";
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDetails(calc, inputs));
+}
+BENCHMARK(BM_DetailsOfARun)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void BM_ExtendedSqrt(benchmark::State& state) {
+  Extended x = 2;
+  for (auto _ : state) x = (x + 1).Sqrt();
+  benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_ExtendedSqrt);
 
 // The extended type's operations, on operands of the run's magnitudes.
 // Each step depends on the last, so the figures are latencies.

@@ -64,6 +64,11 @@ Extended Div(Extended a, Extended b) {
   return Checked(a / b);
 }
 
+Extended Sqrt(Extended x) {
+  CheckOperand(x);
+  return Checked(x.Sqrt());
+}
+
 double ToDouble(Extended x) {
   CheckOperand(x);
   const double d = static_cast<double>(x);

@@ -34,6 +34,8 @@ Extended Add(Extended a, Extended b);
 Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);
 Extended Div(Extended a, Extended b);
+// The square root of a negative value is an invalid operation.
+Extended Sqrt(Extended x);
 
 // Rounds to double; a result beyond the double range is an overflow.
 double ToDouble(Extended x);

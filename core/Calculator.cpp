@@ -66,20 +66,29 @@ void Calculator::BtnCalculateClick() {
   } clear_on_exit{calculating_};
   calculating_ = true;
   unreached_.clear();
+  requests_.clear();
 
   while (!change_queue_.empty()) {
     active_field_ = change_queue_.front();
     change_queue_.pop_front();
     if (IsVelocityField(active_field_)) {
-      VelocitySearch();
-      WritePMulPDiv();
+      HandleRequest(&Calculator::VelocitySearch);
     } else if (IsAccelerationField(active_field_)) {
-      AccelerationSearch();
-      WritePMulPDiv();
+      HandleRequest(&Calculator::AccelerationSearch);
     }
   }
   ForwardConversion();
   UpdateRampFigures();
+  WritePMulPDiv();
+}
+
+// Records the request before its search, which may report it unreached.
+void Calculator::HandleRequest(Search search) {
+  const Field& typed = fields_[active_field_];
+  requests_.push_back({active_field_, typed.Text(), typed.ReadFloat(), std::nullopt});
+  const std::size_t unreached_before = unreached_.size();
+  (this->*search)();
+  if (unreached_.size() > unreached_before) requests_.back().unreached = unreached_.back();
   WritePMulPDiv();
 }
 

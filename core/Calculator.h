@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct UnreachedRequest {
   // rounded down so that typing it into the same field reaches it.
   double QuotedLargest() const;
   std::string Describe(std::string_view separator = ".") const;
+};
+
+// A velocity or acceleration request that a run handled: what the user had
+// typed, taken before the search and the forward conversion overwrite it.
+struct HandledRequest {
+  FieldId field;                              // the field the user typed into
+  std::string text;                           // its text as typed
+  double value;                               // its value as read
+  std::optional<UnreachedRequest> unreached;  // when no register setting reaches it
 };
 
 class Calculator {
@@ -50,6 +60,9 @@ class Calculator {
   bool Calculating() const { return calculating_; }
   // The requests the last run could not reach, in the order it met them.
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
+  // The velocity and acceleration requests the last run took from the queue,
+  // in order (at most one of each); a run ended by a fault keeps those it met.
+  const std::vector<HandledRequest>& Requests() const { return requests_; }
 
  private:
   // A change handler, called with the field whose text changed: it replaces
@@ -63,6 +76,8 @@ class Calculator {
       EditMicrostepFreqChange, EditRPS_sChange, EditZvxRampDivChange;
 
   void BtnCalculateClick();
+  using Search = void (Calculator::*)();
+  void HandleRequest(Search search);
 
   // The run's steps.
   struct UnitFields;
@@ -82,6 +97,7 @@ class Calculator {
   FieldId active_field_ = FieldId::EditFClk;
   bool calculating_ = false;
   std::vector<UnreachedRequest> unreached_;
+  std::vector<HandledRequest> requests_;
   std::vector<Field::Subscription> subscriptions_;  // after the fields: ends first
 };
 

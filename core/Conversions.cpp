@@ -9,6 +9,7 @@
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
+#include "RateFormulas.h"
 
 namespace zorvex {
 
@@ -22,14 +23,6 @@ using Real = Extended;
 constexpr double kSearchStart = 3.4e38;
 constexpr Real kRegisterLimit = 2047;
 constexpr int kDividerCount = 16;  // Pulse_Div and Ramp_Div run 0..15
-
-// 2^pd * 2048 * 32: the velocity divider of the chip.
-Real VelocityDivider(std::int64_t pulse_div) { return Mul(Mul(PowerOfTwo(pulse_div), 2048), 32); }
-
-// k * 2048 * 32 * 32 with k = 2^(pulse_div + ramp_div).
-Real AccelerationDivider(std::int64_t divider_sum) {
-  return Mul(Mul(Mul(PowerOfTwo(divider_sum), 2048), 32), 32);
-}
 
 // 0.95 to the extended precision: the quotient is correctly rounded.
 Real NinetyFivePercent() { return Real(95) / Real(100); }
@@ -70,27 +63,15 @@ std::optional<Choice> NearestScale(RegisterFor register_for, BackFor back_for) {
 }  // namespace
 
 void Calculator::ForwardConversion() {
-  auto& f = fields_;
-  const Real fclk = f[F::EditFClk].ReadInteger();
-  const Real velocity = f[F::EditZvxVelocity].ReadInteger();
-  const Real amax = f[F::EditZvxAMax].ReadInteger();
-  const std::int64_t pulse_div = f[F::EditZvxPulseDiv].ReadInteger();
-  const Real microsteps = f[F::CbZvxMicrosteps].Microsteps();
-
-  f[F::EditMicrostepFreq].WriteFloat(Div(Mul(fclk, velocity), VelocityDivider(pulse_div)));
-  f[F::EditFullstepFreq].WriteFloat(Div(f[F::EditMicrostepFreq].ReadFloat(), microsteps));
-  f[F::EditRPS].WriteFloat(
-      Div(f[F::EditFullstepFreq].ReadFloat(), f[F::EditMotorFullSteps].ReadInteger()));
-  f[F::EditRPM].WriteFloat(Mul(f[F::EditRPS].ReadFloat(), 60));
-
-  const std::int64_t divider_sum = static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) +
-                                   f[F::EditZvxRampDiv].ReadInteger();
-  f[F::EditMicrostepHz_s].WriteFloat(
-      Div(Div(Mul(Mul(fclk, fclk), amax), 256), AccelerationDivider(divider_sum)));
-  f[F::EditFullstepHz_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(), microsteps));
-  f[F::EditRPS_s].WriteFloat(Div(f[F::EditMicrostepHz_s].ReadFloat(),
-                                 Mul(microsteps, f[F::EditMotorFullSteps].ReadInteger())));
-  f[F::EditRPM_s].WriteFloat(Mul(f[F::EditRPS_s].ReadFloat(), 60));
+  const RateSetting setting = ReadRateSetting(fields_);
+  const ShowInField write = [this](FieldId id, Extended x) {
+    Field& field = fields_[id];
+    field.WriteFloat(x);
+    return Figure{field.ReadFloat(), field.Text()};
+  };
+  VelocityUnits(setting, setting.velocity, setting.pulse_div, write);
+  AccelerationUnits(setting, setting.amax,
+                    static_cast<std::int64_t>(setting.pulse_div) + setting.ramp_div, write);
 }
 
 // The four fields of one physical quantity: in microsteps, in full steps, in
@@ -211,8 +192,8 @@ void Calculator::WritePMulPDiv() {
 void Calculator::UpdateRampFigures() {
   auto& f = fields_;
   const std::string& separator = f.DecimalSeparator();
-  const double t =
-      ToDouble(Div(f[F::EditMicrostepFreq].ReadFloat(), f[F::EditMicrostepHz_s].ReadFloat()));
+  const double t = ToDouble(
+      TimeToVelocity(f[F::EditMicrostepFreq].ReadFloat(), f[F::EditMicrostepHz_s].ReadFloat()));
   f[F::StaticTimeToVelocity].SetText(FixedNumberText(t, separator));
   const double s = ToDouble(Mul(Mul(Mul(f[F::EditFullstepHz_s].ReadFloat(), 0.5), t), t));
   f[F::StaticFullstepsToVelocity].SetText(FixedNumberText(s, separator));

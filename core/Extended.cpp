@@ -283,6 +283,64 @@ Extended operator/(Extended a, Extended b) {
   return Round(negative, exponent, quotient, next | (remainder != 0));
 }
 
+namespace {
+
+// floor(sqrt(hi:lo)) for hi >= 2^62, digit by digit, two bits of the radicand
+// per root bit; `beyond_half` tells whether the root lies above floor + 1/2.
+// (It never lies exactly there: that would make the radicand a quarter
+// more than an integer.)
+std::uint64_t IntegerSqrt(std::uint64_t hi, std::uint64_t lo, bool& inexact, bool& beyond_half) {
+  std::uint64_t root = 0;
+  wide::Uint128 remainder;  // < 2 * root + 1, so at most 66 bits
+  for (int i = 0; i < 64; ++i) {
+    remainder.hi = (remainder.hi << 2) | (remainder.lo >> 62);
+    remainder.lo = (remainder.lo << 2) | (hi >> 62);
+    hi = (hi << 2) | (lo >> 62);
+    lo <<= 2;
+    // The trial subtrahend 4 * root + 1, where root < 2^63 until the last step.
+    const wide::Uint128 trial{root >> 62, (root << 2) | 1};
+    const bool fits = remainder.hi != trial.hi ? remainder.hi > trial.hi : remainder.lo >= trial.lo;
+    root <<= 1;
+    if (fits) {
+      remainder.hi -= trial.hi + (remainder.lo < trial.lo);
+      remainder.lo -= trial.lo;
+      root |= 1;
+    }
+  }
+  inexact = remainder.hi != 0 || remainder.lo != 0;
+  // sqrt > root + 1/2 exactly when the remainder exceeds root.
+  beyond_half = remainder.hi != 0 || remainder.lo > root;
+  return root;
+}
+
+}  // namespace
+
+Extended Extended::Sqrt() const {
+  switch (KindOf(*this)) {
+    case Kind::NaN:
+      return PropagateNaN(*this, *this);
+    case Kind::Zero:
+      return *this;
+    case Kind::Infinite:
+      return SignBit() ? Indefinite() : *this;
+    case Kind::Finite:
+      break;
+  }
+  if (SignBit()) return Indefinite();
+  const Normalized n = Normalize(*this);
+  // The value is significand * 2^(exponent - 63). Radicand significand *
+  // 2^63, or * 2^64 for an odd exponent, has a root in [2^63, 2^64) that
+  // stands for 2^floor(exponent / 2).
+  const bool odd = (n.exponent & 1) != 0;
+  const std::uint64_t hi = odd ? n.significand : n.significand >> 1;
+  const std::uint64_t lo = odd ? 0 : n.significand << 63;
+  bool inexact = false, beyond_half = false;
+  const std::uint64_t root = IntegerSqrt(hi, lo, inexact, beyond_half);
+  const int exponent = (n.exponent - (odd ? 1 : 0)) / 2;
+  const std::uint64_t extra = beyond_half ? kIntegerBit | 1 : (inexact ? 1 : 0);
+  return Round(false, exponent, root, extra);
+}
+
 bool operator==(Extended a, Extended b) { return (a <=> b) == std::partial_ordering::equivalent; }
 
 std::partial_ordering operator<=>(Extended a, Extended b) {

@@ -46,6 +46,9 @@ class Extended {
   friend Extended operator*(Extended a, Extended b);
   friend Extended operator/(Extended a, Extended b);
   Extended operator-() const;
+  // Correctly rounded like the four operations: sqrt(-0) is -0, a negative
+  // value gives a NaN.
+  Extended Sqrt() const;
   Extended& operator+=(Extended b) { return *this = *this + b; }
   Extended& operator-=(Extended b) { return *this = *this - b; }
   Extended& operator*=(Extended b) { return *this = *this * b; }

@@ -65,6 +65,13 @@ inline Extended Extended::operator-() const {
   return r;
 }
 
+// The x87 square root rounds once at the 64-bit precision, as the software does.
+inline Extended Extended::Sqrt() const {
+  Extended r;
+  r.value_ = std::sqrt(value_);
+  return r;
+}
+
 inline bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
 
 inline std::partial_ordering operator<=>(Extended a, Extended b) { return a.value_ <=> b.value_; }

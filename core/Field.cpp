@@ -49,9 +49,26 @@ double Field::ReadFloat() const {
   return *cached_float_;
 }
 
-void Field::WriteFloat(Extended x) {
-  const double rounded = ToDouble(x);
-  ReplaceText(GeneralNumberText(static_cast<double>(ClampValue(rounded)), *separator_));
+void Field::WriteFloat(Extended x) { ReplaceText(PreviewFloat(x).text); }
+
+GeneralNumber Field::PreviewFloat(Extended x) const {
+  // Clamped as doubles: ClampValue's order of tests, at a fraction of its cost.
+  double value = ToDouble(x);
+  if (min_value_ != max_value_) {
+    if (value < min_value_) {
+      value = min_value_;
+    } else if (value > max_value_) {
+      value = max_value_;
+    }
+  }
+  GeneralNumber shown = GeneralNumberOf(value, *separator_);
+  // A separator that could be read as part of a number reads the text
+  // otherwise than its digits: then read it as ReadFloat does.
+  if (separator_->find_first_of("0123456789eE+- ") != std::string::npos) {
+    const auto read = ParseReal(shown.text, *separator_);
+    shown.value = read ? *read : min_value_;
+  }
+  return shown;
 }
 
 std::int32_t Field::ReadInteger() const {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "Extended.h"
+#include "NumberText.h"
 
 namespace zorvex {
 
@@ -60,6 +61,9 @@ class Field {
   // Float field: rounds x to double (overflow is a fault), clamps, writes
   // the general number text.
   void WriteFloat(Extended x);
+  // Float field, without touching it: the text WriteFloat(x) would write
+  // and the value ReadFloat would then read.
+  GeneralNumber PreviewFloat(Extended x) const;
 
   // Integer field: the text parsed as a 32-bit integer, MinValue when it does
   // not parse. Not clamped.

@@ -2,7 +2,8 @@
 #include "NumberText.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
+#include <cfloat>
 #include <limits>
 
 namespace zorvex {
@@ -11,20 +12,41 @@ std::string IntegerText(std::int64_t n) { return std::to_string(n); }
 
 namespace {
 
-// A magnitude as 0.d1d2d3... times 10^exponent; no digits means zero.
-struct DecimalDigits {
-  std::string digits;
-  int exponent = 0;
-};
-
 constexpr int kImageDigits = 18;
 
-// The exact binary value correctly rounded to 18 significant digits.
+// A magnitude as 0.d1d2d3... times 10^exponent; no digits means zero. The
+// digits live in place: every field write of every run forms them.
+struct DecimalDigits {
+  std::array<char, kImageDigits> buffer{};
+  int count = 0;
+  int exponent = 0;
+  std::string_view Digits() const { return {buffer.data(), static_cast<std::size_t>(count)}; }
+};
+
+// Writes the n decimal digits of value, leading zeros included, two at a time.
+void WriteDigits(char* out, std::uint32_t value, int n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = n; i >= 2; i -= 2) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+    value /= 100;
+    out[i - 1] = kPairs[pair + 1];
+    out[i - 2] = kPairs[pair];
+  }
+  if (n % 2 != 0) out[0] = static_cast<char>('0' + value);
+}
+
+// The exact binary value correctly rounded to 18 significant digits, written
+// as two halves of nine.
 DecimalDigits DecimalImage(Extended magnitude) {
   const Extended::DecimalImage image = magnitude.Image();
+  constexpr std::uint64_t kHalf = 1000000000;  // 10^9
   DecimalDigits digits;
-  digits.digits.resize(kImageDigits);
-  std::to_chars(digits.digits.data(), digits.digits.data() + kImageDigits, image.digits);
+  WriteDigits(digits.buffer.data(), static_cast<std::uint32_t>(image.digits / kHalf), 9);
+  WriteDigits(digits.buffer.data() + 9, static_cast<std::uint32_t>(image.digits % kHalf), 9);
+  digits.count = kImageDigits;
   digits.exponent = image.exponent;
   return digits;
 }
@@ -32,29 +54,30 @@ DecimalDigits DecimalImage(Extended magnitude) {
 // Keeps the first `keep` digits, half up with carry on the first digit cut;
 // trailing zeros are dropped. Keeping none or fewer leaves zero or one unit.
 DecimalDigits CutHalfUp(DecimalDigits value, int keep) {
-  if (keep >= static_cast<int>(value.digits.size())) {
+  if (keep >= value.count) {
   } else if (keep < 0) {
-    value.digits.clear();
+    value.count = 0;
   } else {
-    const bool round_up = value.digits[static_cast<std::size_t>(keep)] >= '5';
-    value.digits.resize(static_cast<std::size_t>(keep));
+    const bool round_up = value.buffer[static_cast<std::size_t>(keep)] >= '5';
+    value.count = keep;
     if (round_up) {
       int i = keep - 1;
-      while (i >= 0 && value.digits[static_cast<std::size_t>(i)] == '9') {
-        value.digits[static_cast<std::size_t>(i)] = '0';
+      while (i >= 0 && value.buffer[static_cast<std::size_t>(i)] == '9') {
+        value.buffer[static_cast<std::size_t>(i)] = '0';
         --i;
       }
       if (i >= 0) {
-        ++value.digits[static_cast<std::size_t>(i)];
+        ++value.buffer[static_cast<std::size_t>(i)];
       } else {  // all nines (or nothing kept): one unit a place higher
-        value.digits.insert(value.digits.begin(), '1');
-        value.digits.pop_back();
-        if (keep == 0) value.digits = "1";
+        value.buffer[0] = '1';
+        value.count = 1;
         ++value.exponent;
       }
     }
   }
-  while (!value.digits.empty() && value.digits.back() == '0') value.digits.pop_back();
+  while (value.count > 0 && value.buffer[static_cast<std::size_t>(value.count - 1)] == '0') {
+    --value.count;
+  }
   return value;
 }
 
@@ -69,21 +92,29 @@ std::string Zeros(int count) {
 
 }  // namespace
 
-std::string GeneralNumberText(Extended x, std::string_view separator, int digits) {
-  if (!x.IsFinite()) return NonFiniteText(x);
-  if (x == 0) return "0";
-  const DecimalDigits value = CutHalfUp(DecimalImage(x.Abs()), digits);
-  const std::string& d = value.digits;
+namespace {
+
+// The general number text of digits already cut to `digits` places.
+std::string GeneralText(const DecimalDigits& value, bool negative, std::string_view separator,
+                        int digits) {
+  const std::string_view d = value.Digits();
   const int e = value.exponent;
   const int count = static_cast<int>(d.size());
-  std::string text = x.SignBit() ? "-" : "";
+  // Appended in place: this text is written for every field of every run.
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(count, e) + std::max(-e, 0)) + separator.size() +
+               8);
+  if (negative) text += '-';
+  const auto zeros = [&text](int n) { text.append(static_cast<std::size_t>(std::max(n, 0)), '0'); };
   if (e >= -3 && e <= digits) {
     if (e <= 0) {
-      text += "0";
+      text += '0';
       text += separator;
-      text += Zeros(-e) + d;
+      zeros(-e);
+      text += d;
     } else {
-      text += d.substr(0, static_cast<std::size_t>(std::min(e, count))) + Zeros(e - count);
+      text += d.substr(0, static_cast<std::size_t>(std::min(e, count)));
+      zeros(e - count);
       if (count > e) {
         text += separator;
         text += d.substr(static_cast<std::size_t>(e));
@@ -95,11 +126,60 @@ std::string GeneralNumberText(Extended x, std::string_view separator, int digits
       text += separator;
       text += d.substr(1);
     }
-    text += "E";
-    if (e - 1 < 0) text += "-";
+    text += 'E';
+    if (e - 1 < 0) text += '-';
     text += std::to_string(std::abs(e - 1));
   }
   return text;
+}
+
+// The powers of ten a double holds exactly.
+constexpr int kExactPowers = 22;
+constexpr std::array<double, kExactPowers + 1> kPowersOfTen = [] {
+  std::array<double, kExactPowers + 1> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The digits' value correctly rounded to double. Up to 15 digits are an
+// exact double, and so is 10^k up to 10^22: one multiplication or division
+// then rounds once, as a parse of the text does. Other values are parsed.
+double ValueOf(const DecimalDigits& value, bool negative) {
+  const int scale = value.exponent - value.count;
+  // (Where doubles are computed in a wider format, the one rounding is not
+  // assured: parse there.)
+  if (FLT_EVAL_METHOD != 0 || value.count > 15 || scale > kExactPowers || scale < -kExactPowers) {
+    const auto parsed = ParseReal(GeneralText(value, negative, ".", value.count));
+    if (parsed) return *parsed;
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  }
+  std::uint64_t integer = 0;
+  for (const char digit : value.Digits())
+    integer = integer * 10 + static_cast<unsigned>(digit - '0');
+  const auto exact = static_cast<double>(integer);
+  const double magnitude = scale >= 0 ? exact * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                      : exact / kPowersOfTen[static_cast<std::size_t>(-scale)];
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+std::string GeneralNumberText(Extended x, std::string_view separator, int digits) {
+  if (!x.IsFinite()) return NonFiniteText(x);
+  if (x == 0) return "0";
+  return GeneralText(CutHalfUp(DecimalImage(x.Abs()), digits), x.SignBit(), separator, digits);
+}
+
+GeneralNumber GeneralNumberOf(Extended x, std::string_view separator, int digits) {
+  if (!x.IsFinite()) return {NonFiniteText(x), static_cast<double>(x)};
+  if (x == 0) return {"0", 0.0};
+  const DecimalDigits value = CutHalfUp(DecimalImage(x.Abs()), digits);
+  return {GeneralText(value, x.SignBit(), separator, digits), ValueOf(value, x.SignBit())};
 }
 
 std::string FixedNumberText(Extended x, std::string_view separator) {
@@ -110,10 +190,10 @@ std::string FixedNumberText(Extended x, std::string_view separator) {
   if (x == 0) return zero;
   DecimalDigits image = DecimalImage(x.Abs());
   const DecimalDigits value = CutHalfUp(image, std::min(kSignificant, image.exponent + kDecimals));
-  if (value.digits.empty()) return zero;
+  if (value.count == 0) return zero;
   const int e = value.exponent;
   if (e > kSignificant) return GeneralNumberText(x, separator, kSignificant);
-  const std::string& d = value.digits;
+  const std::string d(value.Digits());
   const int count = static_cast<int>(d.size());
   std::string text = x.SignBit() ? "-" : "";
   if (e <= 0) {

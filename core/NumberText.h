@@ -23,6 +23,16 @@ std::string IntegerText(std::int64_t n);
 // for decimal exponents -3..digits, otherwise "d.dddE-5" style. Zero is "0".
 std::string GeneralNumberText(Extended x, std::string_view separator = ".", int digits = 15);
 
+// The general number text and the double its digits stand for, correctly
+// rounded: what ParseReal reads from the text wherever the separator cannot
+// be taken for part of a number (digits beyond the double range stand for
+// an infinity, where the parse fails). For a non-finite x, its text and x.
+struct GeneralNumber {
+  std::string text;
+  double value;
+};
+GeneralNumber GeneralNumberOf(Extended x, std::string_view separator = ".", int digits = 15);
+
 // Rounded to 12 significant digits or 6 decimals, whichever cuts first,
 // written with exactly 6 decimals; beyond 12 integer digits the general text
 // with 12 significant digits.

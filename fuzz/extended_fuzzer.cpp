@@ -4,14 +4,14 @@
 // The input is read as records of two operands; every operation of the type
 // runs on each pair and must give the pattern the hardware gives (any NaN
 // for a NaN), the same fault kind through the checked operations, the same
-// comparisons, and, for the first operand, the decimal image the C++
-// library's correctly rounded to_chars gives. An operand is a random
-// pattern with its exponent drawn from the whole range, from around one or
-// from the denormal and overflow ends; a chosen edge (zeros, the extreme
-// normals and denormals, the doubles' extremes, integers near 2^53, 2^63 and
-// 2^64) or its neighbour; a double or 64-bit integer as the type takes them;
-// or a partner of the first operand that puts the exact sum or product
-// halfway between two neighbours.
+// comparisons, and, for the first operand, the square root and the decimal
+// image the C++ library's correctly rounded to_chars gives. An operand is a
+// random pattern with its exponent drawn from the whole range, from around
+// one or from the denormal and overflow ends; a chosen edge (zeros, the
+// extreme normals and denormals, the doubles' extremes, integers near 2^53,
+// 2^63 and 2^64) or its neighbour; a double or 64-bit integer as the type
+// takes them; or a partner of the first operand that puts the exact sum or
+// product halfway between two neighbours.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -248,6 +248,11 @@ void CheckUnary(Extended a, std::int64_t integer) {
   Check(SameBits(a.Abs(), std::fabs(x)), "absolute value", what);
   Check(SameBits(a.Trunc(), std::trunc(x)), "truncation", what);
   Check(SameBits(a.RoundHalfEven(), std::nearbyint(x)), "rounding halves to even", what);
+  Check(SameBits(a.Sqrt(), std::sqrt(x)), "square root", what);
+  const Outcome sqrt = std::isnan(std::sqrt(x))   ? Outcome::InvalidOperation
+                       : std::isinf(std::sqrt(x)) ? Outcome::Overflow
+                                                  : Outcome::Value;
+  Check(SoftwareOutcome([&] { Sqrt(a); }) == sqrt, "Sqrt fault", what);
   const double d = static_cast<double>(a), hardware_d = static_cast<double>(x);
   Check(std::isnan(hardware_d) ? std::isnan(d) : std::memcmp(&d, &hardware_d, sizeof d) == 0,
         "to double", what);
@@ -261,7 +266,7 @@ void CheckUnary(Extended a, std::int64_t integer) {
   const long double power =
       exponent > 16383 ? HUGE_VALL : std::ldexp(1.0L, static_cast<int>(exponent));
   Check(SameBits(Extended::PowerOfTwo(exponent), power), "power of two", std::to_string(exponent));
-  counter.operations += 8;
+  counter.operations += 10;
   if (a.IsFinite() && a != 0) {
     const auto library = LibraryImage(std::fabs(x));
     const Extended::DecimalImage image = a.Image();

@@ -11,6 +11,9 @@
 //   S<i>        select microsteps item i - '0' (any value, even out of 0..6)
 //   C           press Calculate
 //   P<s>        switch the locale's decimal separator ("." "," or Arabic)
+//   M<k><text>  a details input: k - '0' modulo 5 picks the move distance,
+//               the lead, the belt pitch, the pulley teeth, or the travel's
+//               source (a belt when the text is not empty)
 // <f> is one byte naming an input field: 'A' EditFClk, 'B' EditMotorFullSteps,
 // 'C' Pulse_Div, 'D' Velocity, 'E' Ramp_Div, 'F' AMax, 'G' the microsteps
 // choice, 'H'..'K' the velocity fields, 'L'..'O' the acceleration fields
@@ -29,6 +32,11 @@
 // handling (and the registers the acceleration search queued). Leaving a
 // float field, or stepping any field, leaves a readable value inside its
 // range; leaving an integer field clamps a readable value.
+//
+// After every run the details are computed, whatever the fields hold: they
+// never throw, every figure's text is the general text of its value, and
+// after a completed run every section is there, each request's result is
+// what its field shows, and a move's corners run forward in time.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,6 +49,7 @@
 
 #include "Arithmetic.h"
 #include "Calculator.h"
+#include "Details.h"
 #include "FuzzCheck.h"
 #include "NumberText.h"
 #include "ReferenceNumberText.h"
@@ -62,7 +71,7 @@ FieldId InputField(char c) {
 }
 
 char Operation(char c) {
-  constexpr std::string_view kOperations = "TELUDSCP";
+  constexpr std::string_view kOperations = "TELUDSCPM";
   if (kOperations.find(c) != std::string_view::npos) return c;
   return kOperations[static_cast<unsigned char>(c) % kOperations.size()];
 }
@@ -114,6 +123,27 @@ void Apply(Calculator& calc, const Line& line) {
   }
 }
 
+// The details inputs an M line sets.
+void SetDetailsInput(DetailsInputs& inputs, const Line& line) {
+  const std::string text(line.text);
+  switch (((line.item - '0') % 5 + 5) % 5) {
+    case 0:
+      inputs.move_distance = text;
+      return;
+    case 1:
+      inputs.travel.lead = text;
+      return;
+    case 2:
+      inputs.travel.belt_pitch = text;
+      return;
+    case 3:
+      inputs.travel.pulley_teeth = text;
+      return;
+    default:
+      inputs.travel.source = text.empty() ? TravelSource::LeadScrew : TravelSource::Belt;
+  }
+}
+
 class Session {
  public:
   Session() {
@@ -127,6 +157,7 @@ class Session {
     const Line line = Decode(text);
     history_.push_back(line);
     if (line.op == 'C') return Calculate();
+    if (line.op == 'M') return SetDetailsInput(details_inputs_, line);
     previous_run_texts_.reset();
     try {
       Apply(calc_, line);
@@ -215,6 +246,7 @@ class Session {
     Check(!calc_.Calculating(), "Calculating cleared after the run");
     CheckQueueShape();
     previous_run_texts_.reset();
+    CheckDetails(!faulted, queued);
     if (faulted) {
       Check(!before, "a run repeated without edits faulted");
       return CheckQueueAfterFault(queued);
@@ -343,7 +375,108 @@ class Session {
           "microstep acceleration from the registers", calc_.Text(FieldId::EditMicrostepHz_s));
   }
 
+  // A figure's text is the general text of its value, which it stands for.
+  void CheckFigure(const Figure& figure, std::string_view what) const {
+    const auto read = ParseReal(figure.text, Separator());
+    Check(std::isfinite(figure.value) && read && *read == figure.value &&
+              GeneralNumberText(figure.value, Separator()) == figure.text,
+          what, figure.text);
+  }
+
+  void CheckUnits(const UnitFigures& units, std::string_view what) const {
+    for (const Figure* f :
+         {&units.microstep, &units.fullstep, &units.per_second, &units.per_minute})
+      CheckFigure(*f, what);
+  }
+
+  void CheckRanges(const RegisterRanges& ranges, bool completed) const {
+    Check(ranges.unavailable.empty() == (ranges.velocity.size() == 16) &&
+              ranges.acceleration.size() == ranges.velocity.size(),
+          "ranges hold every divider or say why not", ranges.unavailable);
+    if (completed) Check(ranges.unavailable.empty(), "ranges after a completed run");
+    int current = 0;
+    for (const auto& row : ranges.velocity) {
+      CheckUnits(row.slowest, "slowest velocity");
+      CheckUnits(row.fastest, "fastest velocity");
+      current += row.current;
+    }
+    for (const auto& row : ranges.acceleration) {
+      CheckUnits(row.smallest, "smallest acceleration");
+      CheckUnits(row.largest, "largest acceleration");
+      if (row.time_to_velocity) CheckFigure(*row.time_to_velocity, "time to velocity");
+    }
+    Check(current <= 1, "at most one current Pulse_Div");
+  }
+
+  void CheckRequests(const RequestComparisons& comparisons, bool completed,
+                     const std::vector<FieldId>& queued) const {
+    if (!completed) return;
+    const auto requested = std::count_if(queued.begin(), queued.end(), [](FieldId id) {
+      return IsVelocityField(id) || IsAccelerationField(id);
+    });
+    Check(comparisons.unavailable.empty(), "requests after a completed run",
+          comparisons.unavailable);
+    Check(static_cast<long>(comparisons.requests.size()) == requested, "one comparison a request");
+    for (const RequestComparison& r : comparisons.requests) {
+      Check(r.result.text == calc_.Text(r.field), "a request's result is what its field shows",
+            Name(r.field) + " " + r.result.text);
+      for (const Figure* f : {&r.requested, &r.result, &r.difference}) CheckFigure(*f, "request");
+      if (r.relative_percent) CheckFigure(*r.relative_percent, "relative difference");
+      Check(r.largest_reachable.has_value() != r.unreached_message.empty(),
+            "an unreached request quotes the largest reachable");
+      for (const auto* n : {&r.below, &r.above}) {
+        if (*n) CheckFigure((*n)->value, "neighbour");
+      }
+    }
+  }
+
+  void CheckProfile(const MotionProfile& p, bool completed) const {
+    if (completed) Check(p.shape != ProfileShape::Unavailable, "profile after a completed run");
+    const bool moves = p.shape == ProfileShape::Trapezoid || p.shape == ProfileShape::Triangle;
+    Check(moves == p.message.empty() && moves == !p.corners.empty(), "a profile moves or says why",
+          p.message);
+    for (const Figure* f :
+         {&p.distance, &p.velocity, &p.acceleration, &p.accelerate.time, &p.accelerate.distance,
+          &p.cruise.time, &p.cruise.distance, &p.total_time, &p.peak_velocity})
+      CheckFigure(*f, "profile");
+    double time = 0;
+    for (const auto& corner : p.corners) {
+      CheckFigure(corner.time, "profile corner");
+      Check(corner.time.value >= time, "corners run forward in time", corner.time.text);
+      time = corner.time.value;
+    }
+  }
+
+  void CheckLinear(const LinearAxis& axis, bool completed) const {
+    const bool travel =
+        TravelPerRevolution(details_inputs_.travel, Separator()).millimetres.has_value();
+    if (completed && travel) Check(axis.unavailable.empty(), "linear figures", axis.unavailable);
+    if (!travel) Check(!axis.unavailable.empty(), "no linear figures without a travel");
+    for (const Figure* f : {&axis.travel, &axis.velocity, &axis.acceleration,
+                            &axis.microsteps_per_mm, &axis.microstep_length})
+      CheckFigure(*f, "linear");
+    const LinearRequestEdit edit =
+        VelocityRequestEdit(details_inputs_.move_distance, details_inputs_.travel, Separator());
+    Check(edit.text.empty() != edit.problem.empty() &&
+              (edit.text.empty() || ParseReal(edit.text, Separator())),
+          "a linear request is a text to type or a problem", edit.problem);
+  }
+
+  void CheckDetails(bool completed, const std::vector<FieldId>& queued) const {
+    Details details;
+    try {
+      details = ComputeDetails(calc_, details_inputs_);
+    } catch (...) {
+      Fail("the details threw");
+    }
+    CheckRanges(details.ranges, completed);
+    CheckRequests(details.requests, completed, queued);
+    CheckProfile(details.profile, completed);
+    CheckLinear(details.linear, completed);
+  }
+
   Calculator calc_;
+  DetailsInputs details_inputs_;
   std::vector<Field::Subscription> subscriptions_;  // after the calculator: ends first
   // The texts after the last action, when it was a completed run.
   std::optional<std::array<std::string, kFieldCount>> previous_run_texts_;

@@ -137,3 +137,37 @@ TEST_F(CalculatorTest, CommaSeparatorIsUsedToReadAndWrite) {
   EXPECT_EQ(T(F::EditMicrostepFreq), "1000,40435791016");
   EXPECT_EQ(T(F::StaticTimeToVelocity), "0,537088");
 }
+
+TEST_F(CalculatorTest, RemembersTheRequestsOfTheLastRunAsTyped) {
+  calc.Select(2);
+  calc.Type(F::EditMicrostepHz_s, "1e3");  // not left: read as typed
+  Enter(F::EditRPM, "600");
+  calc.PressCalculate();
+  ASSERT_EQ(calc.Requests().size(), 2u);
+  EXPECT_EQ(calc.Requests()[0].field, F::EditMicrostepHz_s);
+  EXPECT_EQ(calc.Requests()[0].text, "1e3");
+  EXPECT_EQ(calc.Requests()[0].value, 1000);
+  EXPECT_EQ(calc.Requests()[1].field, F::EditRPM);
+  EXPECT_EQ(calc.Requests()[1].text, "600");
+  EXPECT_FALSE(calc.Requests()[1].unreached);
+  // Both fields now show what the registers give; the record keeps the request.
+  EXPECT_NE(T(F::EditMicrostepHz_s), "1e3");
+
+  // A run without requests forgets them; one that cannot reach its request
+  // records that too.
+  calc.PressCalculate();
+  EXPECT_TRUE(calc.Requests().empty());
+  Enter(F::EditMicrostepFreq, "499756");
+  calc.PressCalculate();
+  ASSERT_EQ(calc.Requests().size(), 1u);
+  ASSERT_TRUE(calc.Requests()[0].unreached);
+  EXPECT_EQ(calc.Requests()[0].unreached->requested, 499756);
+}
+
+TEST_F(CalculatorTest, ARunEndedByAFaultKeepsTheRequestsItMet) {
+  calc.Type(F::EditMotorFullSteps, "0");
+  Enter(F::EditRPS, "1");
+  EXPECT_THROW(calc.PressCalculate(), ArithmeticFault);
+  ASSERT_EQ(calc.Requests().size(), 1u);
+  EXPECT_EQ(calc.Requests()[0].field, F::EditRPS);
+}

@@ -111,6 +111,44 @@ TEST_P(OperationTable, RoundsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, OperationTable, ::testing::ValuesIn(kOperationCases), CaseName());
 
+struct SqrtCase {
+  const char* name;
+  Bits value;
+  Bits root;
+};
+
+// Roots worked out with exact integer square roots of the significands.
+const SqrtCase kSqrtCases[] = {
+    {"FourIsExact", {0x4001, kOne}, {0x4000, kOne}},
+    {"AQuarterIsExact", {0x3FFD, kOne}, kHalf},
+    {"ClockIsExact", {0x4016, 0xF424000000000000u}, {0x400A, 0xFA00000000000000u}},
+    {"TwoRoundsDown", {0x4000, kOne}, {0x3FFF, 0xB504F333F9DE6484u}},
+    {"ThreeRoundsUp", {0x4000, kOne | (kOne >> 1)}, {0x3FFF, 0xDDB3D742C265539Eu}},
+    {"OddExponent", {0x3FFF, ~std::uint64_t{0}}, {0x3FFF, 0xB504F333F9DE6484u}},
+    // sqrt(4 - 2^-62) lies just below the tie between 2 - 2^-63 and 2.
+    {"JustBelowFourStaysBelowTwo", {0x4000, ~std::uint64_t{0}}, {0x3FFF, ~std::uint64_t{0}}},
+    {"SmallestDenormal", kSmallestDenormal, {0x1FE0, 0xB504F333F9DE6484u}},
+    {"LargestDenormal", kLargestDenormal, {0x1FFF, ~std::uint64_t{0}}},
+    {"LargestNormal", kLargestNormal, {0x5FFE, ~std::uint64_t{0}}},
+    {"NegativeZeroStays", {0x8000, 0}, {0x8000, 0}},
+    {"Infinity", kInfinity, kInfinity},
+    {"NegativeIsNaN", {0xBFFF, kOne}, {0xFFFF, kOne | (kOne >> 1)}},
+};
+
+class SqrtTable : public ::testing::TestWithParam<SqrtCase> {};
+
+TEST_P(SqrtTable, RoundsOnce) {
+  EXPECT_TRUE(HasBits(GetParam().value.Value().Sqrt(), GetParam().root));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SqrtTable, ::testing::ValuesIn(kSqrtCases), CaseName());
+
+TEST(Extended, CheckedSqrtFaultsOnNegativeValues) {
+  ExpectFault(FaultKind::InvalidOperation, [] { Sqrt(-1); });
+  ExpectFault(FaultKind::InvalidOperation, [] { Sqrt(-kSmallestDenormal.Value()); });
+  EXPECT_EQ(Sqrt(-0.0), 0);
+}
+
 // Exactly 64 bits: 1 + 2^-63 is a value of its own (a double would lose it),
 // 1 + 2^-64 is not (a 113-bit binary128 would keep it).
 TEST(Extended, KeepsSixtyFourSignificantBitsAndNoMore) {

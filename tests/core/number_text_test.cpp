@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "NumberText.h"
 
@@ -149,4 +150,34 @@ TEST(ParseReal, RoundTripsTheGeneralText) {
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(GeneralNumberText(*parsed), GeneralNumberText(x));
   }
+}
+
+// The value comes from the digits without a parse; it must be the one the
+// parse of the text gives, at both ends of the exact powers of ten and
+// beyond them.
+TEST(GeneralNumberOf, ValueIsWhatTheTextReadsAs) {
+  const Extended values[] = {1000.40435791015625,
+                             -0.007450580596923828125,
+                             118561.3558728715,
+                             1e22 / 3,
+                             1e23 / 3,
+                             2.5e-7 / 3,
+                             1e-300 / 3,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             Extended(1) / 3};
+  for (const Extended& x : values) {
+    for (const int digits : {3, 15}) {
+      const GeneralNumber number = GeneralNumberOf(x, ",", digits);
+      EXPECT_EQ(number.text, GeneralNumberText(x, ",", digits));
+      const auto parsed = ParseReal(number.text, ",");
+      if (parsed) {
+        EXPECT_EQ(number.value, *parsed) << number.text;
+      } else {  // rounded up beyond the largest double
+        EXPECT_EQ(number.value, std::numeric_limits<double>::infinity()) << number.text;
+      }
+    }
+  }
+  EXPECT_EQ(GeneralNumberOf(-0.0).text, "0");
+  EXPECT_EQ(GeneralNumberOf(1e-320).value, 9.99988671826831E-321);
 }
