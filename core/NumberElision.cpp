@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "NumberElision.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace zorvex {
@@ -103,30 +104,45 @@ std::string ElideNumberText(std::string_view text, std::size_t max_chars,
   if (first == std::string::npos) return parts->sign + "0";
   const std::string digits = all_digits.substr(first);
 
+  // Each form's length grows by one character per digit it keeps, so the
+  // number of digits that fit is worked out, not searched for. Signed
+  // arithmetic: a form's fixed part may already be longer than max_chars.
+  const auto max = static_cast<long long>(max_chars);
+  const auto separator_chars = static_cast<long long>(CharacterCount(separator));
+  const auto length = [](const std::string& s) { return static_cast<long long>(s.size()); };
+
   // The text's own notation, dropping fraction digits; at least one stays so
   // that the separator reads as such.
   const std::string exponent = parts->has_exponent ? ExponentText(parts->exponent) : "";
-  std::string own;
+  const long long own_fixed =
+      length(parts->sign) + length(parts->integer) + separator_chars + 1 + length(exponent);
+  const long long own_kept = std::min(length(parts->fraction) - 1, max - own_fixed);
   std::size_t own_significant = 0;
-  for (std::size_t kept = parts->fraction.size(); kept-- > 1;) {
-    own = KeepingNotation(*parts, separator, exponent, kept);
-    if (CharacterCount(own) > max_chars) continue;
-    const std::size_t shown = parts->integer.size() + kept;
+  if (own_kept >= 1) {
+    const std::size_t shown = parts->integer.size() + static_cast<std::size_t>(own_kept);
     own_significant = shown > first ? shown - first : 0;
-    break;
   }
 
-  // Exponent notation, where the exponent tells the separator's place; it
-  // wins only by showing more significant digits.
+  // Exponent notation, where the exponent tells the separator's place:
+  // d.ddd…E<n>, the mark left out when every digit is kept.
   const long long exponent_value = parts->exponent + static_cast<long long>(parts->integer.size()) -
                                    static_cast<long long>(first) - 1;
-  for (std::size_t kept = digits.size() - 1; kept > 0; --kept) {
-    if (kept + 1 <= own_significant) return own;
-    std::string elided = InExponentNotation(*parts, separator, digits, exponent_value, kept);
-    if (CharacterCount(elided) <= max_chars) return elided;
+  const long long after_first = length(digits) - 1;
+  const long long exponent_fixed =
+      length(parts->sign) + 1 + separator_chars + length(ExponentText(exponent_value));
+  long long exponent_kept = 0;
+  if (after_first >= 1) {
+    exponent_kept = exponent_fixed + after_first <= max ? after_first : max - exponent_fixed - 1;
   }
-  if (own_significant > 0) return own;
-  return InExponentNotation(*parts, separator, digits, exponent_value, 0);
+  const std::size_t exponent_significant =
+      exponent_kept >= 1 ? static_cast<std::size_t>(exponent_kept) + 1 : 0;
+
+  // The exponent notation wins only by showing more significant digits.
+  if (own_significant > 0 && own_significant >= exponent_significant) {
+    return KeepingNotation(*parts, separator, exponent, static_cast<std::size_t>(own_kept));
+  }
+  return InExponentNotation(*parts, separator, digits, exponent_value,
+                            exponent_significant > 0 ? static_cast<std::size_t>(exponent_kept) : 0);
 }
 
 }  // namespace zorvex
