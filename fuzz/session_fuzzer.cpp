@@ -27,8 +27,7 @@
 // reached when typed; run again without edits it changes nothing. A run
 // ended by a fault leaves queued only the entries behind the one it was
 // handling (and the registers the acceleration search queued). Leaving a
-// float field, or stepping any field, leaves a readable value inside its
-// range; leaving an integer field clamps a readable value.
+// field, or stepping it, leaves a readable value inside its range.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -157,13 +156,11 @@ class Session {
   }
 
   // A float field always rewrites itself in normal form; an integer field
-  // clamps a value outside its range and leaves an unreadable text alone.
+  // shows the value a calculation uses, inside its range.
   void CheckLeft(FieldId id) const {
     const Field& field = calc_.Fields()[id];
     if (field.Kind() == FieldKind::Float) return CheckFloatField(id, "left float field");
-    if (field.Kind() == FieldKind::Integer && ParseInteger(field.Text())) {
-      CheckIntegerInRange(id, "left integer field");
-    }
+    if (field.Kind() == FieldKind::Integer) CheckIntegerInRange(id, "left integer field");
   }
 
   void CheckStepped(FieldId id) const {
