@@ -2,8 +2,9 @@
 // What a field reads from a text: the value a calculation uses, and whether
 // that is a number inside the field's range.
 //
-// This is the one statement of the read rule: the fields' own reads, leaving
-// a field, the command line's checks and the page's all ask it.
+// This is the one statement of the read rule: a field's own reads and its
+// leaving ask it, and so does every face that needs to know what a text
+// reads as before or after it is typed.
 #pragma once
 
 #include <string>
@@ -17,8 +18,9 @@ struct FieldSpec;
 
 enum class ReadingStatus {
   InRange,     // a number inside MinValue..MaxValue (any number where the two are equal)
-  BelowRange,  // a number below MinValue
-  AboveRange,  // a number above MaxValue
+  BelowRange,  // a number below MinValue, or a text beyond its type's range below
+  AboveRange,  // a number above MaxValue, or a text beyond its type's range
+               // even where MaxValue is that range's end (ten thousand nines)
   NotANumber,  // no number of the field's kind: reads as MinValue
 };
 
@@ -45,8 +47,9 @@ FieldReading ReadFieldText(const FieldSpec& spec, std::string_view text,
                            std::string_view separator);
 
 // A value as a field of this kind writes it: integer text for an integer
-// field, general number text otherwise. For what a field reads, leaves or
-// used: FieldValueText(kind, reading.clamped, separator).
+// field, general number text otherwise. The value a run uses in a message:
+// FieldValueText(kind, reading.value, separator); the text leaving writes,
+// where it rewrites the text: FieldValueText(kind, reading.clamped, separator).
 std::string FieldValueText(FieldKind kind, double value, std::string_view separator);
 
 }  // namespace zorvex
