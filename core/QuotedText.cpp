@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace zorvex {
 
@@ -50,13 +49,14 @@ Character FirstCharacter(std::string_view text) {
   return {text.substr(0, length), code_point};
 }
 
-std::vector<Character> Characters(std::string_view text) {
-  std::vector<Character> characters;
+// Calls `each` with every character of the text, in order.
+template <class Each>
+void ForEachCharacter(std::string_view text, Each each) {
   while (!text.empty()) {
-    characters.push_back(FirstCharacter(text));
-    text.remove_prefix(characters.back().bytes.size());
+    const Character c = FirstCharacter(text);
+    each(c);
+    text.remove_prefix(c.bytes.size());
   }
-  return characters;
 }
 
 // Line and paragraph separators, and the marks and embeddings that reorder
@@ -99,18 +99,21 @@ std::string Escaped(const Character& c) {
 }  // namespace
 
 std::string QuoteText(std::string_view text) {
-  const std::vector<Character> characters = Characters(text);
-  const bool shortened = characters.size() > kQuotedTextLimit;
+  // Two passes, the first to count: a long paste is neither copied nor
+  // held character by character.
+  std::size_t count = 0;
+  ForEachCharacter(text, [&count](const Character&) { ++count; });
+  const bool shortened = count > kQuotedTextLimit;
   std::string quoted = "\"";
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (shortened && i == kHead) {
-      quoted += kEllipsis;
-      i = characters.size() - kTail;
-    }
-    quoted += Escaped(characters[i]);
-  }
+  std::size_t index = 0;
+  ForEachCharacter(text, [&](const Character& c) {
+    const bool kept = !shortened || index < kHead || index >= count - kTail;
+    if (shortened && index == kHead) quoted += kEllipsis;
+    if (kept) quoted += Escaped(c);
+    ++index;
+  });
   quoted += "\"";
-  if (shortened) quoted += " (" + std::to_string(characters.size()) + " characters)";
+  if (shortened) quoted += " (" + std::to_string(count) + " characters)";
   return quoted;
 }
 

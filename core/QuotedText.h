@@ -6,6 +6,7 @@
 // line, cannot pass for text of the message, and stays short.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
