@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Speed of the calculation core: field reads and writes, a whole run, the
-// details of a run, and the extended type's operations.
+// details of a run, the link and the C header, the extended type's
+// operations and the elision of long number texts.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "Calculator.h"
 #include "Details.h"
 #include "Extended.h"
 #include "LinkFragment.h"
+#include "NumberElision.h"
 #include "RegisterCHeader.h"
 
 using namespace zorvex;
@@ -147,3 +151,36 @@ static void BM_ExtendedDecimalImageOfATinyValue(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(x.Image());
 }
 BENCHMARK(BM_ExtendedDecimalImageOfATinyValue);
+
+// Eliding a number text to a field's width: every text the fields can show
+// is at most 40 characters, but a paste can be any length. The texts are of
+// the shapes that make the search longest: all digits, a long fraction, and
+// a fraction with an exponent.
+static std::string LongNumberText(std::size_t length, int shape) {
+  switch (shape) {
+    case 0:
+      return std::string(length, '9');
+    case 1:
+      return "1." + std::string(length - 2, '3');
+    default:
+      return "-0.0" + std::string(length - 8, '7') + "E-12";
+  }
+}
+
+static void BM_ElideFortyCharacters(benchmark::State& state) {
+  const std::string text = LongNumberText(40, static_cast<int>(state.range(0)));
+  const auto max_chars = static_cast<std::size_t>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(ElideNumberText(text, max_chars));
+}
+BENCHMARK(BM_ElideFortyCharacters)
+    ->ArgsProduct({{0, 1, 2}, {2, 12, 39}})
+    ->Unit(benchmark::kMicrosecond);
+
+static void BM_ElideLongText(benchmark::State& state) {
+  const std::string text =
+      LongNumberText(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(ElideNumberText(text, 12));
+}
+BENCHMARK(BM_ElideLongText)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);

@@ -7,7 +7,6 @@
 #include "Arithmetic.h"
 #include "CalculationOrder.h"
 #include "FaultExplanation.h"
-#include "NumberText.h"
 
 namespace zorvex::cli {
 
@@ -16,14 +15,8 @@ namespace {
 bool IsRequestField(FieldId id) { return IsVelocityField(id) || IsAccelerationField(id); }
 
 bool IsOutsideRange(const Field& field, const std::string& text) {
-  if (field.MinValue() == field.MaxValue()) return false;
-  std::optional<double> value;
-  if (field.Kind() == FieldKind::Integer) {
-    if (const auto integer = ParseInteger(text)) value = *integer;
-  } else if (field.Kind() == FieldKind::Float) {
-    value = ParseReal(text, field.DecimalSeparator());
-  }
-  return value && (*value < field.MinValue() || *value > field.MaxValue());
+  const ReadingStatus status = field.ReadingOf(text).status;
+  return status == ReadingStatus::BelowRange || status == ReadingStatus::AboveRange;
 }
 
 // Follows the actions through the calculator and keeps what the report needs:

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Field.h"
+#include "FieldReading.h"
 #include "FriendlyOptions.h"
 #include "HelpText.h"
 #include "NumberText.h"
@@ -44,11 +45,6 @@ class HelpFormatter : public CLI::Formatter {
 
 std::string QuoteText(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-bool IsNumberOfKind(FieldKind kind, std::string_view text, std::string_view separator) {
-  if (kind == FieldKind::Integer) return ParseInteger(text).has_value();
-  return ParseReal(text, separator).has_value();
-}
-
 FieldId InputFieldNamed(std::string_view name, const std::string& option) {
   const std::optional<FieldId> field = FindField(name);
   if (!field) throw UsageProblem{option + ": unknown field name " + QuoteText(name)};
@@ -61,7 +57,7 @@ FieldId InputFieldNamed(std::string_view name, const std::string& option) {
 Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_typed,
                    std::string_view separator) {
   const FieldKind kind = SpecOf(option.field).kind;
-  if (!IsNumberOfKind(kind, raw.value, separator)) {
+  if (!ReadFieldText(SpecOf(option.field), raw.value, separator).IsNumber()) {
     const char* what = kind == FieldKind::Integer ? "an integer" : "a number";
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) + " is not " + what +
                        (kind == FieldKind::Float

@@ -11,9 +11,9 @@
 
 namespace zorvex::cli {
 
-// The fault's own message, followed by the settings read as 0 that divide
-// ("the clock frequency is 0 Hz") and the action that typed each of them.
-// `typed_by` names the last action that typed into a field.
+// The fault's own message, followed by its causes in the user's terms (see
+// FaultCauses: "the clock frequency is 0 Hz") and the action that typed each
+// of them. `typed_by` names the last action that typed into a field.
 std::string ExplainFault(const ArithmeticFault& fault, const Calculator& calculator,
                          const std::map<FieldId, ActionPlace>& typed_by);
 

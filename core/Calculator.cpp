@@ -46,8 +46,10 @@ void Calculator::ConnectHandlers() {
       {FieldId::EditRPM_s, EditRPS_sChange},
   };
   for (const auto& [id, handler] : wiring) {
-    subscriptions_.push_back(fields_[id].Subscribe(
-        [this, id = id, handler = handler](Field&) { (this->*handler)(id); }));
+    subscriptions_.push_back(fields_[id].Subscribe([this, id = id, handler = handler](Field&) {
+      if (!calculating_) edited_[static_cast<std::size_t>(id)] = true;
+      (this->*handler)(id);
+    }));
   }
 }
 
@@ -65,8 +67,11 @@ void Calculator::BtnCalculateClick() {
     ~ClearOnExit() { flag = false; }
   } clear_on_exit{calculating_};
   calculating_ = true;
+  last_run_faulted_ = true;  // until the run gets to its end
   unreached_.clear();
   requests_.clear();
+  unparsed_reads_.clear();
+  written_.fill(false);
 
   while (!change_queue_.empty()) {
     active_field_ = change_queue_.front();
@@ -80,6 +85,62 @@ void Calculator::BtnCalculateClick() {
   ForwardConversion();
   UpdateRampFigures();
   WritePMulPDiv();
+  last_run_faulted_ = false;
+}
+
+double Calculator::ReadFloat(FieldId id) {
+  NoteReading(id);
+  return fields_[id].ReadFloat();
+}
+
+std::int32_t Calculator::ReadInteger(FieldId id) {
+  NoteReading(id);
+  return fields_[id].ReadInteger();
+}
+
+void Calculator::NoteReading(FieldId id) {
+  const Field& field = fields_[id];
+  const FieldReading reading = field.Reading();
+  if (reading.IsNumber()) return;
+  for (const UnparsedRead& read : unparsed_reads_) {
+    if (read.field == id) return;
+  }
+  unparsed_reads_.push_back(
+      {id, field.Text(), FieldValueText(field.Kind(), reading.value, field.DecimalSeparator())});
+}
+
+void Calculator::WriteFloat(FieldId id, Extended x) {
+  fields_[id].WriteFloat(x);
+  MarkWritten(id);
+}
+
+void Calculator::WriteInteger(FieldId id, Extended n) {
+  fields_[id].WriteInteger(n);
+  MarkWritten(id);
+}
+
+void Calculator::WriteResult(FieldId id, const std::string& text) {
+  fields_[id].SetText(text);
+  MarkWritten(id);
+}
+
+void Calculator::MarkWritten(FieldId id) {
+  written_[static_cast<std::size_t>(id)] = true;
+  edited_[static_cast<std::size_t>(id)] = false;
+}
+
+bool Calculator::IsLeftFromPreviousRun(FieldId id) const {
+  const FieldKind kind = SpecOf(id).kind;
+  const bool always_written = kind == FieldKind::Float || kind == FieldKind::Result;
+  return last_run_faulted_ && always_written && !At(written_, id) && !At(edited_, id);
+}
+
+std::vector<FieldId> Calculator::LeftFromPreviousRun() const {
+  std::vector<FieldId> left;
+  for (const FieldSpec& spec : FieldSpecs()) {
+    if (IsLeftFromPreviousRun(spec.id)) left.push_back(spec.id);
+  }
+  return left;
 }
 
 // Records the request before its search, which may report it unreached.

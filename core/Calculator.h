@@ -7,12 +7,15 @@
 // and PressCalculate.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FieldModel.h"
+#include "UnparsedRead.h"
 
 namespace zorvex {
 
@@ -21,6 +24,7 @@ struct UnreachedRequest {
   FieldId field;     // the field the user typed into
   double requested;  // its value as read
   Extended largest;  // the largest value reachable, in that field's unit
+  std::string text;  // the field's text as the search read it, as typed
   // The largest value the message quotes: at most 15 significant digits,
   // rounded down so that typing it into the same field reaches it.
   double QuotedLargest() const;
@@ -58,11 +62,31 @@ class Calculator {
   // State of the run.
   const std::deque<FieldId>& ChangeQueue() const { return change_queue_; }
   bool Calculating() const { return calculating_; }
+  // The field the run took from the queue last: after a fault, the one being handled.
+  FieldId ActiveField() const { return active_field_; }
   // The requests the last run could not reach, in the order it met them.
   const std::vector<UnreachedRequest>& Unreached() const { return unreached_; }
   // The velocity and acceleration requests the last run took from the queue,
   // in order (at most one of each); a run ended by a fault keeps those it met.
   const std::vector<HandledRequest>& Requests() const { return requests_; }
+  // The fields the last run read whose text is not a number, once each, in
+  // the order it met them; kept after a run that a fault ended, too.
+  const std::vector<UnparsedRead>& UnparsedReads() const { return unparsed_reads_; }
+
+  // How the last run ended, for showing what it left: false before the
+  // first run and after a run that went through to its end.
+  bool LastRunFaulted() const { return last_run_faulted_; }
+  // Whether the last run wrote the field, whether or not its text changed.
+  bool WrittenByLastRun(FieldId id) const { return At(written_, id); }
+  // After a run that a fault ended: whether the field is one that every
+  // completed run writes (the eight physical fields and the five results)
+  // whose text this run did not write and the user has not edited since an
+  // earlier run wrote it. Its text is left from before this run (the initial
+  // text, if no run wrote it yet). False after a completed run; an edit of
+  // the field makes it false too, so ask again on its change notice.
+  bool IsLeftFromPreviousRun(FieldId id) const;
+  // All such fields, in window order.
+  std::vector<FieldId> LeftFromPreviousRun() const;
 
  private:
   // A change handler, called with the field whose text changed: it replaces
@@ -78,6 +102,16 @@ class Calculator {
   void BtnCalculateClick();
   using Search = void (Calculator::*)();
   void HandleRequest(Search search);
+
+  // The run's reads and writes: a read of a text that is not a number is
+  // recorded, a write marks its field as written by the run.
+  double ReadFloat(FieldId id);
+  std::int32_t ReadInteger(FieldId id);
+  void NoteReading(FieldId id);
+  void WriteFloat(FieldId id, Extended x);
+  void WriteInteger(FieldId id, Extended n);
+  void WriteResult(FieldId id, const std::string& text);
+  void MarkWritten(FieldId id);
 
   // The run's steps.
   struct UnitFields;
@@ -96,8 +130,15 @@ class Calculator {
   std::deque<FieldId> change_queue_;
   FieldId active_field_ = FieldId::EditFClk;
   bool calculating_ = false;
+  bool last_run_faulted_ = false;
   std::vector<UnreachedRequest> unreached_;
   std::vector<HandledRequest> requests_;
+  std::vector<UnparsedRead> unparsed_reads_;
+  std::array<bool, kFieldCount> written_{};  // by the last run
+  std::array<bool, kFieldCount> edited_{};   // by the user since a run wrote it
+  static bool At(const std::array<bool, kFieldCount>& flags, FieldId id) {
+    return flags[static_cast<std::size_t>(id)];
+  }
   std::vector<Field::Subscription> subscriptions_;  // after the fields: ends first
 };
 

@@ -63,10 +63,17 @@ std::optional<Choice> NearestScale(RegisterFor register_for, BackFor back_for) {
 }  // namespace
 
 void Calculator::ForwardConversion() {
+  // The inputs' readings noted in window order, so that texts that are not
+  // numbers are reported in that order; then the two rate formulas, each
+  // value written into its field and read back.
+  for (const FieldId id : {F::EditFClk, F::EditMotorFullSteps, F::EditZvxPulseDiv,
+                           F::EditZvxVelocity, F::EditZvxRampDiv, F::EditZvxAMax}) {
+    NoteReading(id);
+  }
   const RateSetting setting = ReadRateSetting(fields_);
   const ShowInField write = [this](FieldId id, Extended x) {
-    Field& field = fields_[id];
-    field.WriteFloat(x);
+    WriteFloat(id, x);
+    const Field& field = fields_[id];
     return Figure{field.ReadFloat(), field.Text()};
   };
   VelocityUnits(setting, setting.velocity, setting.pulse_div, write);
@@ -87,77 +94,73 @@ const Calculator::UnitFields Calculator::kAcceleration{F::EditMicrostepHz_s, F::
 
 // Brings the other three fields of a quantity into line with the typed one.
 void Calculator::BringIntoLine(const UnitFields& q, bool microstep_from_revolutions) {
-  auto& f = fields_;
-  const Real n = f[F::CbZvxMicrosteps].Microsteps();
-  auto full_steps = [&f]() -> Real { return f[F::EditMotorFullSteps].ReadInteger(); };
+  const Real n = fields_[F::CbZvxMicrosteps].Microsteps();
+  const Real typed = ReadFloat(active_field_);  // read first: the request comes first
+  const Real full_steps = ReadInteger(F::EditMotorFullSteps);
   if (active_field_ == q.microstep || active_field_ == q.fullstep) {
     if (active_field_ == q.microstep) {
-      f[q.fullstep].WriteFloat(Div(f[q.microstep].ReadFloat(), n));
+      WriteFloat(q.fullstep, Div(typed, n));
     } else {
-      f[q.microstep].WriteFloat(Mul(f[q.fullstep].ReadFloat(), n));
+      WriteFloat(q.microstep, Mul(typed, n));
     }
-    f[q.per_second].WriteFloat(Div(f[q.fullstep].ReadFloat(), full_steps()));
-    f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+    WriteFloat(q.per_second, Div(ReadFloat(q.fullstep), full_steps));
+    WriteFloat(q.per_minute, Mul(ReadFloat(q.per_second), 60));
   }
   if (active_field_ == q.per_second || active_field_ == q.per_minute) {
     if (active_field_ == q.per_second) {
-      f[q.per_minute].WriteFloat(Mul(f[q.per_second].ReadFloat(), 60));
+      WriteFloat(q.per_minute, Mul(typed, 60));
     } else {
-      f[q.per_second].WriteFloat(Div(f[q.per_minute].ReadFloat(), 60));
+      WriteFloat(q.per_second, Div(typed, 60));
     }
-    f[q.fullstep].WriteFloat(Mul(f[q.per_second].ReadFloat(), full_steps()));
-    const Real fullstep = microstep_from_revolutions
-                              ? Mul(f[q.per_second].ReadFloat(), full_steps())
-                              : f[q.fullstep].ReadFloat();
-    f[q.microstep].WriteFloat(Mul(fullstep, n));
+    WriteFloat(q.fullstep, Mul(ReadFloat(q.per_second), full_steps));
+    const Real fullstep = microstep_from_revolutions ? Mul(ReadFloat(q.per_second), full_steps)
+                                                     : ReadFloat(q.fullstep);
+    WriteFloat(q.microstep, Mul(fullstep, n));
   }
 }
 
 // Reports the typed request as out of reach; `largest_microstep` is the
 // largest value the registers reach, in microsteps.
 void Calculator::ReportUnreached(const UnitFields& q, Real largest_microstep) {
-  auto& f = fields_;
   Real largest = largest_microstep;
-  if (active_field_ != q.microstep) largest /= f[F::CbZvxMicrosteps].Microsteps();
+  if (active_field_ != q.microstep) largest /= fields_[F::CbZvxMicrosteps].Microsteps();
   if (active_field_ == q.per_second || active_field_ == q.per_minute) {
-    largest /= Real(f[F::EditMotorFullSteps].ReadInteger());
+    largest /= Real(ReadInteger(F::EditMotorFullSteps));
   }
   if (active_field_ == q.per_minute) largest *= 60;
-  unreached_.push_back({active_field_, f[active_field_].ReadFloat(), largest});
+  unreached_.push_back(
+      {active_field_, ReadFloat(active_field_), largest, fields_[active_field_].Text()});
 }
 
 void Calculator::VelocitySearch() {
-  auto& f = fields_;
-  const double fclk = f[F::EditFClk].ReadInteger();
-
   BringIntoLine(kVelocity, false);
+
+  const double fclk = ReadInteger(F::EditFClk);
 
   // The Pulse_Div for Velocity.
   const auto chosen = NearestScale(
       [&](int pd) {
-        const Real freq = f[F::EditMicrostepFreq].ReadFloat();
+        const Real freq = ReadFloat(F::EditMicrostepFreq);
         return ToDouble(Div(Mul(freq, VelocityDivider(pd)), fclk));
       },
       [&](int pd, double v) { return Div(Mul(fclk, v), VelocityDivider(pd)); });
   if (!chosen) return ReportUnreached(kVelocity, static_cast<Real>(fclk) * kRegisterLimit / 65536);
-  f[F::EditZvxVelocity].WriteInteger(chosen->register_value);
-  f[F::EditZvxPulseDiv].WriteInteger(chosen->divider);
+  WriteInteger(F::EditZvxVelocity, chosen->register_value);
+  WriteInteger(F::EditZvxPulseDiv, chosen->divider);
 }
 
 void Calculator::AccelerationSearch() {
-  auto& f = fields_;
-
   // The microstep value from the revolutions, not from the full-step text.
   BringIntoLine(kAcceleration, true);
 
   // The Ramp_Div for AMax.
-  const double fclk = f[F::EditFClk].ReadInteger();
-  auto divider = [&f](int rd) {
-    return AccelerationDivider(static_cast<std::int64_t>(f[F::EditZvxPulseDiv].ReadInteger()) + rd);
+  const double fclk = ReadInteger(F::EditFClk);
+  auto divider = [this](int rd) {
+    return AccelerationDivider(static_cast<std::int64_t>(ReadInteger(F::EditZvxPulseDiv)) + rd);
   };
   const auto chosen = NearestScale(
       [&](int rd) {
-        const Real accel = f[F::EditMicrostepHz_s].ReadFloat();
+        const Real accel = ReadFloat(F::EditMicrostepHz_s);
         return ToDouble(Div(Mul(Mul(accel, divider(rd)), 256), Mul(fclk, fclk)));
       },
       [&](int rd, double a) { return Div(Div(Mul(Mul(fclk, fclk), a), 256), divider(rd)); });
@@ -165,8 +168,8 @@ void Calculator::AccelerationSearch() {
     return ReportUnreached(kAcceleration,
                            kRegisterLimit * static_cast<Real>(fclk) * fclk / 256 / divider(0));
   }
-  f[F::EditZvxRampDiv].WriteInteger(chosen->divider);
-  f[F::EditZvxAMax].WriteInteger(chosen->register_value);
+  WriteInteger(F::EditZvxRampDiv, chosen->divider);
+  WriteInteger(F::EditZvxAMax, chosen->register_value);
 }
 
 PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t pulse_div) {
@@ -181,24 +184,23 @@ PMulPDiv ComputePMulPDiv(std::int32_t amax, std::int32_t ramp_div, std::int32_t 
 }
 
 void Calculator::WritePMulPDiv() {
-  auto& f = fields_;
-  const PMulPDiv pair =
-      ComputePMulPDiv(f[F::EditZvxAMax].ReadInteger(), f[F::EditZvxRampDiv].ReadInteger(),
-                      f[F::EditZvxPulseDiv].ReadInteger());
-  f[F::StaticPMul].SetText(IntegerText(pair.pmul));
-  f[F::StaticPDiv].SetText(IntegerText(pair.pdiv));
+  const std::int32_t pulse_div = ReadInteger(F::EditZvxPulseDiv);
+  const std::int32_t ramp_div = ReadInteger(F::EditZvxRampDiv);
+  const std::int32_t amax = ReadInteger(F::EditZvxAMax);
+  const PMulPDiv pair = ComputePMulPDiv(amax, ramp_div, pulse_div);
+  WriteResult(F::StaticPMul, IntegerText(pair.pmul));
+  WriteResult(F::StaticPDiv, IntegerText(pair.pdiv));
 }
 
 void Calculator::UpdateRampFigures() {
-  auto& f = fields_;
-  const std::string& separator = f.DecimalSeparator();
-  const double t = ToDouble(
-      TimeToVelocity(f[F::EditMicrostepFreq].ReadFloat(), f[F::EditMicrostepHz_s].ReadFloat()));
-  f[F::StaticTimeToVelocity].SetText(FixedNumberText(t, separator));
-  const double s = ToDouble(Mul(Mul(Mul(f[F::EditFullstepHz_s].ReadFloat(), 0.5), t), t));
-  f[F::StaticFullstepsToVelocity].SetText(FixedNumberText(s, separator));
-  const Real microsteps = f[F::CbZvxMicrosteps].Microsteps();
-  f[F::StaticMicrostepsToVelocity].SetText(FixedNumberText(Mul(microsteps, s), separator));
+  const std::string& separator = fields_.DecimalSeparator();
+  const double t =
+      ToDouble(TimeToVelocity(ReadFloat(F::EditMicrostepFreq), ReadFloat(F::EditMicrostepHz_s)));
+  WriteResult(F::StaticTimeToVelocity, FixedNumberText(t, separator));
+  const double s = ToDouble(Mul(Mul(Mul(ReadFloat(F::EditFullstepHz_s), 0.5), t), t));
+  WriteResult(F::StaticFullstepsToVelocity, FixedNumberText(s, separator));
+  const Real microsteps = fields_[F::CbZvxMicrosteps].Microsteps();
+  WriteResult(F::StaticMicrostepsToVelocity, FixedNumberText(Mul(microsteps, s), separator));
 }
 
 double UnreachedRequest::QuotedLargest() const {

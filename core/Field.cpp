@@ -41,12 +41,20 @@ void Field::SetText(std::string_view text) {
   ReplaceText(std::string(text));
 }
 
-double Field::ReadFloat() const {
-  if (cached_float_ && cached_separator_ == *separator_) return *cached_float_;
-  const auto value = ParseReal(text_, *separator_);
-  cached_float_ = value ? *value : min_value_;
+FieldReading Field::Reading() const {
+  if (cached_reading_ && cached_separator_ == *separator_) return *cached_reading_;
+  cached_reading_ = ReadingOf(text_);
   cached_separator_ = *separator_;
-  return *cached_float_;
+  return *cached_reading_;
+}
+
+FieldReading Field::ReadingOf(std::string_view text) const {
+  return ReadFieldText(kind_, min_value_, max_value_, text, *separator_);
+}
+
+double Field::ReadFloat() const {
+  if (kind_ == FieldKind::Float) return Reading().value;
+  return ReadFieldText(FieldKind::Float, min_value_, max_value_, text_, *separator_).value;
 }
 
 void Field::WriteFloat(Extended x) { ReplaceText(PreviewFloat(x).text); }
@@ -72,6 +80,7 @@ GeneralNumber Field::PreviewFloat(Extended x) const {
 }
 
 std::int32_t Field::ReadInteger() const {
+  if (kind_ == FieldKind::Integer) return static_cast<std::int32_t>(Reading().value);
   const auto value = ParseInteger(text_);
   return value ? *value : static_cast<std::int32_t>(min_value_);
 }
@@ -86,6 +95,7 @@ void Field::WriteInteger(Extended n) {
 void Field::Select(int index) {
   selected_index_ = std::clamp(index, 0, kChoiceItemCount - 1);
   text_ = ChoiceItemText(selected_index_);
+  cached_reading_.reset();
   Notify();
 }
 
@@ -100,8 +110,8 @@ void Field::Leave() {
   if (kind_ == FieldKind::Float) {
     WriteFloat(ReadFloat());
   } else if (kind_ == FieldKind::Integer) {
-    const std::int32_t value = ReadInteger();
-    if (ClampValue(value) != value) WriteInteger(value);
+    const FieldReading reading = Reading();
+    if (!reading.IsInRange()) WriteInteger(reading.clamped);
   }
 }
 
@@ -155,7 +165,7 @@ void Field::RemoveListener(ListenerId id) {
 void Field::ReplaceText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  cached_float_.reset();
+  cached_reading_.reset();
   if (kind_ != FieldKind::Result) Notify();
 }
 

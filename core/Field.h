@@ -16,11 +16,11 @@
 #include <string_view>
 
 #include "Extended.h"
+#include "FieldKind.h"
+#include "FieldReading.h"
 #include "NumberText.h"
 
 namespace zorvex {
-
-enum class FieldKind { Integer, Float, Choice, Result };
 
 class Field {
  public:
@@ -43,9 +43,12 @@ class Field {
   // Plain stored values: setting them never touches the text.
   void SetMinValue(double v) {
     min_value_ = v;
-    cached_float_.reset();  // an unparsable text reads as the minimum
+    cached_reading_.reset();
   }
-  void SetMaxValue(double v) { max_value_ = v; }
+  void SetMaxValue(double v) {
+    max_value_ = v;
+    cached_reading_.reset();
+  }
   void SetIncrement(double v) { increment_ = v; }
 
   const std::string& DecimalSeparator() const { return *separator_; }
@@ -56,7 +59,13 @@ class Field {
   // text must name an item ("16"); anything else is ignored.
   void SetText(std::string_view text);
 
-  // Float field: the text parsed as a double, MinValue when it does not parse.
+  // What the field reads from its text (see FieldReading.h), and what it
+  // would read from another text.
+  FieldReading Reading() const;
+  FieldReading ReadingOf(std::string_view text) const;
+
+  // Float field: the text parsed as a double, MinValue when it does not
+  // parse. Beyond the double range the largest double, with its sign.
   double ReadFloat() const;
   // Float field: rounds x to double (overflow is a fault), clamps, writes
   // the general number text.
@@ -66,7 +75,7 @@ class Field {
   GeneralNumber PreviewFloat(Extended x) const;
 
   // Integer field: the text parsed as a 32-bit integer, MinValue when it does
-  // not parse. Not clamped.
+  // not parse. Not clamped; a decimal beyond 32 bits reads as the nearer end.
   std::int32_t ReadInteger() const;
   // Integer field: n (a whole number, possibly far outside 32 bits) clamped
   // and written as integer text.
@@ -78,8 +87,11 @@ class Field {
   // Selecting raises the change notice every time, even for the same item.
   void Select(int index);
 
-  // Focus loss: a float field always rewrites its value in normal form; an
-  // integer field rewrites only a value outside its range, clamped.
+  // Focus loss: the field shows the value a calculation will use. A float
+  // field always rewrites its value in normal form, clamped; an integer field
+  // whose text is not a number inside its range writes the clamped value it
+  // reads (MinValue for a text that is not a number), and keeps any other
+  // text as typed ("$10", "007").
   void Leave();
   // One step of the spin buttons or arrow keys: read, add or subtract the
   // increment (1 for integer fields), write.
@@ -132,9 +144,9 @@ class Field {
   std::list<ListenerEntry> listeners_;
   ListenerId next_listener_id_ = 1;
   int delivering_ = 0;
-  // The last float read, kept until the text or the separator changes: the
-  // searches read the same field many times over.
-  mutable std::optional<double> cached_float_;
+  // The last reading, kept until the text, the range or the separator
+  // changes: the searches read the same field many times over.
+  mutable std::optional<FieldReading> cached_reading_;
   mutable std::string cached_separator_;
 };
 

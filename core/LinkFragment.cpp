@@ -5,9 +5,9 @@
 #include <array>
 
 #include "LinkKeys.h"
-#include "NoticeQuote.h"
 #include "NumberElision.h"
 #include "PercentEncoding.h"
+#include "QuotedText.h"
 #include "Utf8Text.h"
 
 namespace zorvex {
@@ -93,7 +93,7 @@ class PairReader {
     const std::size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
       NotUsed(Reason::MalformedPair, std::nullopt,
-              [&] { return QuotedForNotice(pair) + " is not a key=value pair; it is not used."; });
+              [&] { return QuoteText(pair) + " is not a key=value pair; it is not used."; });
       return;
     }
     const std::optional<FieldId> field = ReadKey(pair.substr(0, equals));
@@ -101,7 +101,7 @@ class PairReader {
     if (Value(*field)) {
       NotUsed(Reason::RepeatedKey, field, [&] {
         return LinkKeyName(*field) + " is given again; only its first value, " +
-               QuotedForNotice(*Value(*field)) + ", is used.";
+               QuoteText(*Value(*field)) + ", is used.";
       });
       return;
     }
@@ -116,7 +116,7 @@ class PairReader {
     const std::optional<std::string> key = PercentDecode(raw);
     if (!key) {
       NotUsed(Reason::BadEncoding, std::nullopt, [&] {
-        return "The key " + QuotedForNotice(raw) +
+        return "The key " + QuoteText(raw) +
                " has a \"%\" without two hexadecimal digits after it; it is not used.";
       });
       return std::nullopt;
@@ -124,7 +124,7 @@ class PairReader {
     const std::optional<FieldId> field = FieldOfLinkKey(*key);
     if (!field) {
       NotUsed(Reason::UnknownKey, std::nullopt, [&] {
-        return QuotedForNotice(*key) + " is not a key of the calculator's links; it is not used.";
+        return QuoteText(*key) + " is not a key of the calculator's links; it is not used.";
       });
     }
     return field;
@@ -138,14 +138,14 @@ class PairReader {
     std::optional<std::string> value = PercentDecode(raw);
     if (!value) {
       NotUsed(Reason::BadEncoding, field, [&] {
-        return LinkKeyName(field) + ": " + QuotedForNotice(raw) +
+        return LinkKeyName(field) + ": " + QuoteText(raw) +
                " has a \"%\" without two hexadecimal digits after it; it is not used.";
       });
       return std::nullopt;
     }
     if (!IsUtf8(*value) || HasControlCharacter(*value)) {
       NotUsed(Reason::NotText, field, [&] {
-        return LinkKeyName(field) + ": the value " + QuotedForNotice(*value) +
+        return LinkKeyName(field) + ": the value " + QuoteText(*value) +
                " is not text a field can hold; it is not used.";
       });
       return std::nullopt;
@@ -170,7 +170,7 @@ class PairReader {
       }
     }
     NotUsed(Reason::NotAnItem, F::CbZvxMicrosteps, [&] {
-      return LinkKeyName(F::CbZvxMicrosteps) + ": " + QuotedForNotice(item) +
+      return LinkKeyName(F::CbZvxMicrosteps) + ": " + QuoteText(item) +
              " is not one of 1, 2, 4, 8, 16, 32 and 64; it is not used.";
     });
     return false;

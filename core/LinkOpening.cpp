@@ -2,8 +2,8 @@
 #include "LinkOpening.h"
 
 #include "LinkKeys.h"
-#include "NoticeQuote.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 
 namespace zorvex {
 
@@ -26,7 +26,7 @@ std::string MinimumText(const Field& field) {
 std::optional<LinkNotice> TypedNotice(const Field& field, const LinkEdit& edit) {
   if (!IsNumber(field, edit.text)) {
     return LinkNotice{Reason::NotANumber, edit.field,
-                      LinkKeyName(edit.field) + ": " + QuotedForNotice(edit.text) +
+                      LinkKeyName(edit.field) + ": " + QuoteText(edit.text) +
                           " is not a number; the calculation reads it as " + MinimumText(field) +
                           "."};
   }
@@ -36,9 +36,9 @@ std::optional<LinkNotice> TypedNotice(const Field& field, const LinkEdit& edit) 
                                     ParseReal(edit.text, field.DecimalSeparator());
   if (same_value) return std::nullopt;
   return LinkNotice{Reason::ChangedOnLeaving, edit.field,
-                    LinkKeyName(edit.field) + ": " + QuotedForNotice(edit.text) +
+                    LinkKeyName(edit.field) + ": " + QuoteText(edit.text) +
                         " lies outside the field's range; leaving the field made it " +
-                        QuotedForNotice(field.Text()) + "."};
+                        QuoteText(field.Text()) + "."};
 }
 
 bool ShowsValue(const Field& field, const std::string& text) {
@@ -73,9 +73,9 @@ std::vector<LinkNotice> LinkValuesNotShown(const Calculator& calculator, const P
     const Field& field = calculator.Fields()[value.field];
     if (ShowsValue(field, value.text)) continue;
     notices.push_back({Reason::NotShown, value.field,
-                       LinkKeyName(value.field) + ": the link's " + QuotedForNotice(value.text) +
+                       LinkKeyName(value.field) + ": the link's " + QuoteText(value.text) +
                            " is not used, as the link's " + SpecOf(value.decided_by).label +
-                           " decides it; the field shows " + QuotedForNotice(field.Text()) + "."});
+                           " decides it; the field shows " + QuoteText(field.Text()) + "."});
   }
   return notices;
 }

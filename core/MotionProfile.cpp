@@ -7,6 +7,7 @@
 #include "Arithmetic.h"
 #include "NotAvailable.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 #include "RateFormulas.h"
 
 namespace zorvex {
@@ -20,7 +21,7 @@ MotionProfile Stopped(MotionProfile profile, ProfileShape shape, std::string mes
 }
 
 // The reason a distance text is no distance, if it is none.
-std::optional<std::string> DistanceProblem(std::optional<double> distance,
+std::optional<std::string> DistanceProblem(std::optional<double> distance, std::string_view text,
                                            std::string_view separator) {
   if (!distance) return "The distance is not a number.";
   if (*distance < 0) {
@@ -28,7 +29,7 @@ std::optional<std::string> DistanceProblem(std::optional<double> distance,
            " is negative; a move covers 0 revolutions or more.";
   }
   if (*distance > kLargestMoveDistance) {
-    return "The distance " + GeneralNumberText(*distance, separator) + " is above the largest of " +
+    return "The distance " + QuoteText(text) + " is above the largest of " +
            GeneralNumberText(kLargestMoveDistance, separator) + " revolutions.";
   }
   return std::nullopt;
@@ -99,7 +100,7 @@ MotionProfile ProfileOfMove(const Figure& velocity, const Figure& acceleration,
   profile.velocity = velocity;
   profile.acceleration = acceleration;
   const std::optional<double> distance = ParseReal(distance_text, separator);
-  if (auto problem = DistanceProblem(distance, separator)) {
+  if (auto problem = DistanceProblem(distance, distance_text, separator)) {
     return Stopped(std::move(profile), ProfileShape::InvalidDistance, std::move(*problem));
   }
   try {

@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "NumberElision.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace zorvex {
 namespace {
 
-// A number text taken apart: [sign] integer [separator fraction] [E exponent].
+// A number text taken apart: [sign] integer [separator fraction] [E exponent],
+// as views into the text (a paste may be long: nothing is copied).
 struct NumberParts {
-  std::string sign;
-  std::string integer;
-  std::string fraction;
-  bool has_separator = false;
+  std::string_view sign;
+  std::string_view integer;
+  std::string_view fraction;
   long long exponent = 0;
   bool has_exponent = false;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string TakeDigits(std::string_view& rest) {
+std::string_view TakeDigits(std::string_view& rest) {
   std::size_t n = 0;
   while (n < rest.size() && IsDigit(rest[n])) ++n;
-  std::string digits(rest.substr(0, n));
+  const std::string_view digits = rest.substr(0, n);
   rest.remove_prefix(n);
   return digits;
 }
@@ -30,14 +31,13 @@ std::optional<NumberParts> Split(std::string_view text, std::string_view separat
   NumberParts parts;
   std::string_view rest = text;
   if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-    parts.sign = rest.front();
+    parts.sign = rest.substr(0, 1);
     rest.remove_prefix(1);
   }
   parts.integer = TakeDigits(rest);
   if (parts.integer.empty()) return std::nullopt;
   if (!separator.empty() && rest.starts_with(separator)) {
     rest.remove_prefix(separator.size());
-    parts.has_separator = true;
     parts.fraction = TakeDigits(rest);
   }
   if (!rest.empty() && (rest.front() == 'E' || rest.front() == 'e')) {
@@ -47,7 +47,7 @@ std::optional<NumberParts> Split(std::string_view text, std::string_view separat
       negative = rest.front() == '-';
       rest.remove_prefix(1);
     }
-    const std::string digits = TakeDigits(rest);
+    const std::string digits(TakeDigits(rest));
     if (digits.empty() || digits.size() > 6) return std::nullopt;
     parts.exponent = negative ? -std::stoll(digits) : std::stoll(digits);
     parts.has_exponent = true;
@@ -58,10 +58,44 @@ std::optional<NumberParts> Split(std::string_view text, std::string_view separat
 
 std::string ExponentText(long long exponent) { return "E" + std::to_string(exponent); }
 
+// The significant digits: the integer's and the fraction's from the first
+// that is not 0.
+class Significant {
+ public:
+  Significant(const NumberParts& parts, std::size_t first) : parts_(parts), first_(first) {}
+  std::size_t Size() const { return parts_.integer.size() + parts_.fraction.size() - first_; }
+  // The first `count` of them.
+  std::string Leading(std::size_t count) const {
+    std::string digits;
+    for (std::size_t i = first_; digits.size() < count; ++i) {
+      digits += i < parts_.integer.size() ? parts_.integer[i]
+                                          : parts_.fraction[i - parts_.integer.size()];
+    }
+    return digits;
+  }
+
+ private:
+  const NumberParts& parts_;
+  std::size_t first_;
+};
+
+// The index of the first digit that is not 0 in integer and fraction taken
+// together, if any.
+std::optional<std::size_t> FirstSignificant(const NumberParts& parts) {
+  if (const auto at = parts.integer.find_first_not_of('0'); at != std::string_view::npos) {
+    return at;
+  }
+  if (const auto at = parts.fraction.find_first_not_of('0'); at != std::string_view::npos) {
+    return parts.integer.size() + at;
+  }
+  return std::nullopt;
+}
+
 // The text's own notation with only the first `kept` fraction digits.
 std::string KeepingNotation(const NumberParts& parts, std::string_view separator,
                             std::string_view exponent, std::size_t kept) {
-  std::string text = parts.sign + parts.integer;
+  std::string text(parts.sign);
+  text += parts.integer;
   text += separator;
   text += parts.fraction.substr(0, kept);
   text += kElisionMark;
@@ -71,13 +105,15 @@ std::string KeepingNotation(const NumberParts& parts, std::string_view separator
 
 // The same number as d.ddd…E<n>, with `kept` digits after the first one.
 std::string InExponentNotation(const NumberParts& parts, std::string_view separator,
-                               const std::string& digits, long long exponent, std::size_t kept) {
-  std::string text = parts.sign + digits.front();
+                               const Significant& digits, long long exponent, std::size_t kept) {
+  const std::string leading = digits.Leading(kept + 1);
+  std::string text(parts.sign);
+  text += leading.front();
   if (kept > 0) {
     text += separator;
-    text += digits.substr(1, kept);
+    text += leading.substr(1);
   }
-  if (kept + 1 < digits.size()) text += kElisionMark;
+  if (kept + 1 < digits.Size()) text += kElisionMark;
   text += ExponentText(exponent);
   return text;
 }
@@ -98,35 +134,50 @@ std::string ElideNumberText(std::string_view text, std::size_t max_chars,
   const std::optional<NumberParts> parts = Split(text, separator);
   if (!parts) return std::string(text);
 
-  const std::string all_digits = parts->integer + parts->fraction;
-  const std::size_t first = all_digits.find_first_not_of('0');
-  if (first == std::string::npos) return parts->sign + "0";
-  const std::string digits = all_digits.substr(first);
+  const std::optional<std::size_t> first_significant = FirstSignificant(*parts);
+  if (!first_significant) return std::string(parts->sign) + "0";
+  const std::size_t first = *first_significant;
+  const Significant digits(*parts, first);
+
+  // Each form's length grows by one character per digit it keeps, so the
+  // number of digits that fit is worked out, not searched for. Signed
+  // arithmetic: a form's fixed part may already be longer than max_chars.
+  const auto max = static_cast<long long>(max_chars);
+  const auto separator_chars = static_cast<long long>(CharacterCount(separator));
+  const auto length = [](std::string_view s) { return static_cast<long long>(s.size()); };
 
   // The text's own notation, dropping fraction digits; at least one stays so
   // that the separator reads as such.
   const std::string exponent = parts->has_exponent ? ExponentText(parts->exponent) : "";
-  std::string own;
+  const long long own_fixed =
+      length(parts->sign) + length(parts->integer) + separator_chars + 1 + length(exponent);
+  const long long own_kept = std::min(length(parts->fraction) - 1, max - own_fixed);
   std::size_t own_significant = 0;
-  for (std::size_t kept = parts->fraction.size(); kept-- > 1;) {
-    own = KeepingNotation(*parts, separator, exponent, kept);
-    if (CharacterCount(own) > max_chars) continue;
-    const std::size_t shown = parts->integer.size() + kept;
+  if (own_kept >= 1) {
+    const std::size_t shown = parts->integer.size() + static_cast<std::size_t>(own_kept);
     own_significant = shown > first ? shown - first : 0;
-    break;
   }
 
-  // Exponent notation, where the exponent tells the separator's place; it
-  // wins only by showing more significant digits.
+  // Exponent notation, where the exponent tells the separator's place:
+  // d.ddd…E<n>, the mark left out when every digit is kept.
   const long long exponent_value = parts->exponent + static_cast<long long>(parts->integer.size()) -
                                    static_cast<long long>(first) - 1;
-  for (std::size_t kept = digits.size() - 1; kept > 0; --kept) {
-    if (kept + 1 <= own_significant) return own;
-    std::string elided = InExponentNotation(*parts, separator, digits, exponent_value, kept);
-    if (CharacterCount(elided) <= max_chars) return elided;
+  const long long after_first = static_cast<long long>(digits.Size()) - 1;
+  const long long exponent_fixed =
+      length(parts->sign) + 1 + separator_chars + length(ExponentText(exponent_value));
+  long long exponent_kept = 0;
+  if (after_first >= 1) {
+    exponent_kept = exponent_fixed + after_first <= max ? after_first : max - exponent_fixed - 1;
   }
-  if (own_significant > 0) return own;
-  return InExponentNotation(*parts, separator, digits, exponent_value, 0);
+  const std::size_t exponent_significant =
+      exponent_kept >= 1 ? static_cast<std::size_t>(exponent_kept) + 1 : 0;
+
+  // The exponent notation wins only by showing more significant digits.
+  if (own_significant > 0 && own_significant >= exponent_significant) {
+    return KeepingNotation(*parts, separator, exponent, static_cast<std::size_t>(own_kept));
+  }
+  return InExponentNotation(*parts, separator, digits, exponent_value,
+                            exponent_significant > 0 ? static_cast<std::size_t>(exponent_kept) : 0);
 }
 
 }  // namespace zorvex

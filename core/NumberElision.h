@@ -24,6 +24,7 @@ std::size_t CharacterCount(std::string_view text);
 // text itself when it has at most max_chars characters; otherwise the
 // longest elided form of at most max_chars characters, or the shortest
 // elided form (sign, first digit, mark, exponent) when none is that short.
+// Linear in the text's length, so that a long paste costs little.
 std::string ElideNumberText(std::string_view text, std::size_t max_chars,
                             std::string_view separator = ".");
 

@@ -225,7 +225,8 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-std::optional<std::int32_t> ParseHex(std::string_view digits) {
+// The 32-bit pattern of at most 8 significant digits: never beyond the range.
+std::optional<ParsedNumber> ParseHex(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   std::uint32_t value = 0;
   int significant = 0;
@@ -236,10 +237,11 @@ std::optional<std::int32_t> ParseHex(std::string_view digits) {
     if (significant > 8) return std::nullopt;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
-  return static_cast<std::int32_t>(value);
+  return ParsedNumber{static_cast<double>(static_cast<std::int32_t>(value))};
 }
 
-std::optional<std::int32_t> ParseDecimal(std::string_view text) {
+// Beyond 32 bits a decimal reads as the nearer end.
+std::optional<ParsedNumber> ParseDecimal(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -253,22 +255,27 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
     value = std::min(value * 10 + (c - '0'), kLimit);
   }
   if (negative) value = -value;
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<std::int32_t>(value);
+  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  return ParsedNumber{static_cast<double>(std::clamp(value, kMin, kMax)),
+                      value < kMin || value > kMax};
 }
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+std::optional<ParsedNumber> ParseIntegerText(std::string_view text) {
   text.remove_prefix(SkipBlanks(text, 0));
   if (text.starts_with("0x") || text.starts_with("0X")) return ParseHex(text.substr(2));
   if (!text.empty() && (text.front() == '$' || text.front() == 'x' || text.front() == 'X')) {
     return ParseHex(text.substr(1));
   }
   return ParseDecimal(text);
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  const auto parsed = ParseIntegerText(text);
+  if (!parsed) return std::nullopt;
+  return static_cast<std::int32_t>(parsed->value);
 }
 
 }  // namespace zorvex

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "Extended.h"
-#include "RealParse.h"  // ParseReal, the float fields' parse
+#include "RealParse.h"  // ParseReal, the float fields' parse; ParsedNumber
 
 namespace zorvex {
 
@@ -40,7 +40,11 @@ std::string FixedNumberText(Extended x, std::string_view separator = ".");
 
 // Leading blanks, then a signed decimal or a "$", "x", "X", "0x", "0X"
 // hexadecimal of at most 8 significant digits read as the 32-bit pattern;
-// nothing may follow.
+// nothing may follow. A decimal beyond the 32-bit range reads as the nearer
+// end of it (2147483647 or -2147483648), and says so.
+std::optional<ParsedNumber> ParseIntegerText(std::string_view text);
+
+// The value alone.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 }  // namespace zorvex

@@ -4,6 +4,7 @@
 // those parts to a double.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -14,22 +15,37 @@ struct RealTextParts {
   bool negative = false;
   std::string_view integer_digits;   // before the separator, possibly empty
   std::string_view fraction_digits;  // after the separator, possibly empty
-  long exponent = 0;                 // 0 when the text has none
+  // 0 when the text has none; an exponent of more than 15 digits reads as
+  // 10^15, which no text of digits can bring back into the double range.
+  std::int64_t exponent = 0;
 };
 
 // Blanks, an optional sign, digits with at most one separator (at least one
 // digit or the separator), optionally "E" or "e" with an optional sign and
-// digits read only until their value reaches 500, blanks, nothing else.
-// Empty when the text does not have that form.
+// any number of digits, blanks, nothing else. Empty when the text does not
+// have that form.
 std::optional<RealTextParts> ScanRealText(std::string_view text, std::string_view separator);
 
-// The parts' value correctly rounded to double (to nearest, ties to even);
-// empty beyond the double range. A value too small for a double gives zero
-// or a denormal; zero keeps its sign.
-std::optional<double> ConvertRealParts(const RealTextParts& parts);
+// A number read from a text. A text whose value lies beyond the range of the
+// type read (32-bit integer or double) reads as the nearer end of that range,
+// and says so: a field takes it as out of range even where that end is its
+// maximum.
+struct ParsedNumber {
+  double value = 0;
+  bool beyond_range = false;
+};
 
-// Both steps: empty when the text is not such a number or lies beyond the
-// double range.
+// The parts' value correctly rounded to double (to nearest, ties to even).
+// A value beyond the double range gives the largest finite double with its
+// sign; one too small for a double gives zero or a denormal; zero keeps its
+// sign.
+ParsedNumber ConvertRealParts(const RealTextParts& parts);
+
+// Both steps: empty only when the text is not such a number.
+std::optional<ParsedNumber> ParseRealText(std::string_view text, std::string_view separator);
+
+// The value alone: beyond the double range the largest finite double with
+// its sign.
 std::optional<double> ParseReal(std::string_view text, std::string_view separator = ".");
 
 }  // namespace zorvex

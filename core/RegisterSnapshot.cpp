@@ -5,8 +5,8 @@
 #include <array>
 
 #include "Arithmetic.h"
-#include "NoticeQuote.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 
 namespace zorvex {
 
@@ -54,19 +54,20 @@ std::string RangeText(FieldId field) {
 ExportedInteger ReadIntegerField(const Calculator& calculator, const NamedField& source,
                                  std::vector<ExportNote>& notes) {
   const Field& field = calculator.Fields()[source.field];
+  const FieldReading reading = field.Reading();
   const std::int64_t value = field.ReadInteger();
   ExportedInteger exported{source.name, source.field, value, {}};
-  if (!ParseInteger(field.Text())) {
+  if (!reading.IsNumber()) {
     notes.push_back({ExportNote::Kind::NotANumber, source.field,
-                     Label(source.field) + ": " + QuotedForNotice(field.Text()) +
+                     Label(source.field) + ": " + QuoteText(field.Text()) +
                          " is not a number; the calculation reads it as " + IntegerText(value) +
                          ", which is written."});
-  } else if (value < field.MinValue() || value > field.MaxValue()) {
+  } else if (!reading.IsInRange()) {
     exported.value.reset();
     exported.why_not = Label(source.field) + " reads as " + IntegerText(value) + ", outside " +
                        RangeText(source.field);
     notes.push_back({ExportNote::Kind::OutOfRange, source.field,
-                     Label(source.field) + ": " + QuotedForNotice(field.Text()) + " reads as " +
+                     Label(source.field) + ": " + QuoteText(field.Text()) + " reads as " +
                          IntegerText(value) + ", outside " + RangeText(source.field) +
                          ", and is not written; leaving the field brings it into range."});
   }

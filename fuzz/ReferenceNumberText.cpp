@@ -39,10 +39,8 @@ std::string Escaped(std::string_view separator) {
 
 // The anchored forms, built around one escaped separator S.
 struct SeparatorPatterns {
-  // Blanks, sign, digits, S and digits, exponent whose digits without
-  // leading zeros are at most three, or four of which the first three are
-  // below 500 (the parse reads exponent digits until their value reaches
-  // 500), blanks.
+  // Blanks, sign, digits, S and digits, exponent of any number of digits,
+  // blanks.
   std::regex real;
   std::regex general_small;       // -0S000ddd
   std::regex general_large;       // -ddd or -dddSddd
@@ -50,8 +48,7 @@ struct SeparatorPatterns {
   std::regex fixed;               // -dddSdddddd
 
   explicit SeparatorPatterns(const std::string& s)
-      : real("^ *([+-]?)([0-9]*)(?:(" + s +
-             ")([0-9]*))?(?:[eE]([+-]?)0*([1-9][0-9]{0,2}|[1-4][0-9]{3})?)? *$"),
+      : real("^ *([+-]?)([0-9]*)(?:(" + s + ")([0-9]*))?(?:[eE]([+-]?)0*([0-9]*))? *$"),
         general_small("^-?0" + s + "0{0,3}([1-9](?:[0-9]*[1-9])?)$"),
         general_large("^-?([1-9][0-9]*)(?:" + s + "([0-9]*[1-9]))?$"),
         general_scientific("^-?[1-9](?:" + s + "([0-9]*[1-9]))?E(-)?([1-9][0-9]*)$"),
@@ -122,7 +119,12 @@ std::optional<Decimal> ReadRealForm(std::string_view text, std::string_view sepa
 
   Decimal result;
   result.negative = m[1].str() == "-";
-  const long exponent = m[6].matched ? std::stol(m[6].str()) : 0;
+  // An exponent of more than 17 digits is far beyond any that a text's
+  // digits can bring back into the double range: 10^17 stands for it.
+  const std::string exponent_digits = m[6].str();
+  const long exponent = exponent_digits.empty()       ? 0
+                        : exponent_digits.size() > 17 ? 100000000000000000L
+                                                      : std::stol(exponent_digits);
   // The number is 0.<integer><fraction> times 10^(integer length + exponent);
   // leading zeros move the point, trailing ones do not count.
   std::string digits = integer + m[4].str();
@@ -136,13 +138,25 @@ std::optional<Decimal> ReadRealForm(std::string_view text, std::string_view sepa
   return result;
 }
 
-std::optional<double> ReferenceToDouble(const Decimal& decimal) {
+namespace {
+
+double LibraryDouble(const Decimal& decimal) {
   std::string text = decimal.negative ? "-" : "";
   text +=
       decimal.digits.empty() ? "0" : "0." + decimal.digits + "e" + std::to_string(decimal.exponent);
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (std::isinf(value)) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
+double ReferenceToDouble(const Decimal& decimal) {
+  const double value = LibraryDouble(decimal);
+  if (std::isinf(value)) return std::copysign(DBL_MAX, value);
   return value;
+}
+
+bool ReferenceBeyondDoubleRange(const Decimal& decimal) {
+  return std::isinf(LibraryDouble(decimal));
 }
 
 std::string ReferenceGeneralText(long double x, std::string_view separator, int digits) {
@@ -223,7 +237,7 @@ bool HasFixedForm(std::string_view text, std::string_view separator) {
   return significant.size() <= 12;
 }
 
-std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
+std::optional<ReferenceInteger> ReferenceParseInteger(std::string_view text) {
   const auto start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return std::nullopt;
   text.remove_prefix(start);
@@ -243,15 +257,19 @@ std::optional<std::int32_t> ReferenceParseInteger(std::string_view text) {
     if (hex.empty() || !all_hex || WithoutLeadingZeros(hex).size() > 8) return std::nullopt;
     const auto pattern =
         static_cast<std::uint32_t>(std::strtoul(std::string(hex).c_str(), nullptr, 16));
-    return static_cast<std::int32_t>(pattern);
+    return ReferenceInteger{static_cast<std::int32_t>(pattern), false};
   }
   std::string_view digits = text;
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-  if (digits.empty() || !AllDigits(digits) || WithoutLeadingZeros(digits).size() > 10)
-    return std::nullopt;
+  if (digits.empty() || !AllDigits(digits)) return std::nullopt;
+  const bool negative = text.front() == '-';
+  if (WithoutLeadingZeros(digits).size() > 10) {
+    return ReferenceInteger{negative ? INT32_MIN : INT32_MAX, true};
+  }
   const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  return ReferenceInteger{
+      static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX)),
+      value < INT32_MIN || value > INT32_MAX};
 }
 
 }  // namespace zorvex::fuzz

@@ -27,9 +27,11 @@ struct Decimal {
 // form a float field accepts (regardless of whether the value fits a double).
 std::optional<Decimal> ReadRealForm(std::string_view text, std::string_view separator);
 
-// The decimal correctly rounded to double by the C library; empty beyond
-// the double range.
-std::optional<double> ReferenceToDouble(const Decimal& decimal);
+// The decimal correctly rounded to double by the C library; beyond the
+// double range (where the library gives an infinity) the largest finite
+// double with the sign.
+double ReferenceToDouble(const Decimal& decimal);
+bool ReferenceBeyondDoubleRange(const Decimal& decimal);
 
 // The general and fixed number texts, built on the C library's correctly
 // rounded 18-digit image of the value.
@@ -41,7 +43,12 @@ std::string ReferenceFixedText(long double x, std::string_view separator);
 bool HasGeneralForm(std::string_view text, std::string_view separator, int digits);
 bool HasFixedForm(std::string_view text, std::string_view separator);
 
-// The integer field's reading of a text, by the C library's conversions.
-std::optional<std::int32_t> ReferenceParseInteger(std::string_view text);
+// The integer field's reading of a text, by the C library's conversions; a
+// decimal beyond 32 bits reads as the nearer end of the 32-bit range.
+struct ReferenceInteger {
+  std::int32_t value;
+  bool beyond_range;  // a decimal beyond 32 bits
+};
+std::optional<ReferenceInteger> ReferenceParseInteger(std::string_view text);
 
 }  // namespace zorvex::fuzz

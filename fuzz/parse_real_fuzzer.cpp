@@ -8,8 +8,9 @@
 // and the two-byte Arabic one. The rest is the text: ",1,5" reads "1,5". Properties:
 //  1. The parse agrees with an independent reading of the text form and
 //     with the C library's correctly rounded strtod on the same decimal:
-//     the same acceptance (texts beyond the double range are refused,
-//     underflow gives zero or a denormal) and the same double, bit for bit.
+//     the same acceptance (texts beyond the double range read as the
+//     largest double with their sign, underflow gives zero or a denormal)
+//     and the same double, bit for bit.
 //  2. What a field then shows, the general number text of the value, has
 //     the written form and parses back to a double whose text is the same
 //     text again: leaving a field twice changes nothing the second time.
@@ -78,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const auto parsed = ParseReal(text, separator);
+  const auto parsed = ParseRealText(text, separator);
   const auto form = ReadRealForm(text, separator);
-  const auto expected = form ? ReferenceToDouble(*form) : std::nullopt;
-  Check(parsed.has_value() == expected.has_value(), "acceptance", text);
+  Check(parsed.has_value() == form.has_value(), "acceptance", text);
   if (!parsed) return 0;
-  Check(SameBits(*parsed, *expected), "value", text);
-  Check(std::isfinite(*parsed), "finite", text);
-  CheckShownText(*parsed, *form, separator);
+  Check(SameBits(parsed->value, ReferenceToDouble(*form)), "value", text);
+  Check(parsed->beyond_range == ReferenceBeyondDoubleRange(*form), "beyond the range", text);
+  Check(std::isfinite(parsed->value), "finite", text);
+  CheckShownText(parsed->value, *form, separator);
   return 0;
 }

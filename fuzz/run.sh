@@ -20,8 +20,8 @@ build=$root/build-fuzz
 jobs=${JOBS:-$(nproc)}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer session_fuzzer extended_fuzzer
-    link_fuzzer)
+  targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer number_elision_fuzzer session_fuzzer
+    extended_fuzzer link_fuzzer)
   if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer); fi
 fi
 
@@ -35,6 +35,7 @@ cmake --build --preset fuzz -j "$jobs" --target "${targets[@]}"
 options_for() {
   case "$1" in
     number_text_fuzzer) echo "-max_len=16" ;;
+    number_elision_fuzzer) echo "-max_len=96" ;;
     extended_fuzzer) echo "-max_len=1024" ;;
     # Long enough for values beyond the link's length limit.
     link_fuzzer) echo "-max_len=4096" ;;

@@ -29,9 +29,11 @@
 // only requests above the largest value it quotes, and that quote is
 // reached when typed; run again without edits it changes nothing. A run
 // ended by a fault leaves queued only the entries behind the one it was
-// handling (and the registers the acceleration search queued). Leaving a
-// float field, or stepping any field, leaves a readable value inside its
-// range; leaving an integer field clamps a readable value.
+// handling (and the registers the acceleration search queued), and marks as
+// left from before only physical fields and results it did not write. Every
+// run records each field it read whose text is not a number once, with the
+// field's minimum as the value used. Leaving a field, or stepping it, leaves
+// a readable value inside its range.
 //
 // After every run the details are computed, whatever the fields hold: they
 // never throw, every figure's text is the general text of its value, and
@@ -188,13 +190,11 @@ class Session {
   }
 
   // A float field always rewrites itself in normal form; an integer field
-  // clamps a value outside its range and leaves an unreadable text alone.
+  // shows the value a calculation uses, inside its range.
   void CheckLeft(FieldId id) const {
     const Field& field = calc_.Fields()[id];
     if (field.Kind() == FieldKind::Float) return CheckFloatField(id, "left float field");
-    if (field.Kind() == FieldKind::Integer && ParseInteger(field.Text())) {
-      CheckIntegerInRange(id, "left integer field");
-    }
+    if (field.Kind() == FieldKind::Integer) CheckIntegerInRange(id, "left integer field");
   }
 
   void CheckStepped(FieldId id) const {
@@ -244,16 +244,48 @@ class Session {
       Fail("something other than an arithmetic fault escaped the run");
     }
     Check(!calc_.Calculating(), "Calculating cleared after the run");
+    Check(calc_.LastRunFaulted() == faulted, "the run's end is known");
     CheckQueueShape();
+    CheckUnparsedReads();
     previous_run_texts_.reset();
     CheckDetails(!faulted, queued);
     if (faulted) {
       Check(!before, "a run repeated without edits faulted");
+      CheckLeftFromBefore();
       return CheckQueueAfterFault(queued);
     }
+    Check(calc_.LeftFromPreviousRun().empty(), "a completed run leaves nothing from before");
     CheckCompletedRun(queued);
     if (before) Check(*before == Texts(), "a run repeated without edits changed a field");
     previous_run_texts_ = Texts();
+  }
+
+  // Once per field, an input that reads numbers, its minimum used.
+  void CheckUnparsedReads() const {
+    std::vector<FieldId> seen;
+    for (const UnparsedRead& read : calc_.UnparsedReads()) {
+      const Field& field = calc_.Fields()[read.field];
+      Check(std::find(seen.begin(), seen.end(), read.field) == seen.end(),
+            "an unparsed read recorded twice", Name(read.field));
+      seen.push_back(read.field);
+      Check(!field.ReadingOf(read.text).IsNumber(), "a recorded text is a number", read.text);
+      Check(read.value_used == FieldValueText(field.Kind(), field.MinValue(), Separator()),
+            "the value used is the minimum", read.value_used);
+      const std::string sentence = read.Describe(Separator());
+      Check(std::none_of(sentence.begin(), sentence.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+            "the sentence stays on its line", sentence);
+    }
+  }
+
+  // Only what every completed run writes, and this one did not.
+  void CheckLeftFromBefore() const {
+    for (FieldId id : calc_.LeftFromPreviousRun()) {
+      const FieldKind kind = SpecOf(id).kind;
+      Check(kind == FieldKind::Float || kind == FieldKind::Result, "an input left from before",
+            Name(id));
+      Check(!calc_.WrittenByLastRun(id), "a field written by the run left from before", Name(id));
+    }
   }
 
   // The entry being handled has left the queue, those behind it stay; the

@@ -127,12 +127,52 @@ TEST(IntegerField, LeavingClampsOnlyValuesOutsideTheRange) {
   EXPECT_EQ(f.Text(), "$A");  // inside the range: kept as typed
   f.SetText("abc");
   f.Leave();
-  EXPECT_EQ(f.Text(), "abc");  // reads as the minimum, which is inside
+  EXPECT_EQ(f.Text(), "0");  // not a number: the minimum it reads is shown
   f.SetText("15");
   f.StepUp();
   EXPECT_EQ(f.Text(), "15");
   f.WriteInteger(-1e300);  // far outside 32 bits: clamped as a real
   EXPECT_EQ(f.Text(), "0");
+}
+
+// Leaving a field shows the value a calculation will use: a text that is
+// not a number inside the range gives way to the clamped value it reads.
+TEST(Field, LeavingShowsTheValueACalculationUses) {
+  const std::string nines(10000, '9');
+  const struct {
+    FieldId id;
+    std::string typed;
+    const char* shown;
+  } cases[] = {
+      {FieldId::EditFClk, "abc", "1"},
+      {FieldId::EditFClk, "", "1"},
+      {FieldId::EditFClk, "12 34", "1"},
+      {FieldId::EditFClk, "16000000000", "16000000"},
+      {FieldId::EditFClk, "1600000000", "16000000"},
+      {FieldId::EditFClk, "-99999999999", "1"},
+      {FieldId::EditFClk, "0", "1"},
+      {FieldId::EditMotorFullSteps, nines, "2147483647"},
+      {FieldId::EditMotorFullSteps, "0xFFFFFFFF", "1"},  // the pattern of -1
+      {FieldId::EditZvxVelocity, "abc", "0"},
+      // Inside the range: kept as typed.
+      {FieldId::EditZvxPulseDiv, "$A", "$A"},
+      {FieldId::EditZvxPulseDiv, "007", "007"},
+      {FieldId::EditZvxPulseDiv, " 15", " 15"},
+      // Float fields always show their value's normal form.
+      {FieldId::EditRPM, "1e400", "29985352"},
+      {FieldId::EditMicrostepFreq, "1e309", "499756"},
+      {FieldId::EditMicrostepFreq, nines, "499756"},
+      {FieldId::EditMicrostepFreq, "-1e400", "0"},
+      {FieldId::EditMicrostepFreq, "1e-5000", "0"},
+      {FieldId::EditRPS, "abc", "0"},
+  };
+  FieldModel model;
+  for (const auto& c : cases) {
+    Field& f = model[c.id];
+    f.SetText(c.typed);
+    f.Leave();
+    EXPECT_EQ(f.Text(), c.shown) << f.Name() << " \"" << c.typed.substr(0, 20) << '"';
+  }
 }
 
 TEST(IntegerField, WithoutARangeStillHoldsA32BitValue) {

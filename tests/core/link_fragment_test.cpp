@@ -173,7 +173,7 @@ TEST(LinkFragment, NoticesSayWhatWasNotUsedAndWhy) {
                           "Revolutions per min. (rpm): \"%ZZ\" has a \"%\" without two "
                           "hexadecimal digits after it; it is not used.",
                           "\"clock\" is not a key=value pair; it is not used.",
-                          "Microstep Freq. [Hz] (uhz): the value \"\xEF\xBF\xBD\" is not text a "
+                          "Microstep Freq. [Hz] (uhz): the value \"\\n\" is not text a "
                           "field can hold; it is not used.",
                           "AMax (amax): the value is longer than 256 characters; it is not used.",
                       }));

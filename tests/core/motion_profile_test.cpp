@@ -112,11 +112,11 @@ const StopCase kStopCases[] = {
     {"NotANumber", 10, 20, "one", ProfileShape::InvalidDistance, "The distance is not a number."},
     {"Empty", 10, 20, "", ProfileShape::InvalidDistance, "The distance is not a number."},
     {"BeyondTheDoubles", 10, 20, "1e400", ProfileShape::InvalidDistance,
-     "The distance is not a number."},
+     "The distance \"1e400\" is above the largest of 1000000000000 revolutions."},
     {"Negative", 10, 20, "-1.5", ProfileShape::InvalidDistance,
      "The distance -1.5 is negative; a move covers 0 revolutions or more."},
     {"Huge", 10, 20, "1e13", ProfileShape::InvalidDistance,
-     "The distance 10000000000000 is above the largest of 1000000000000 revolutions."},
+     "The distance \"1e13\" is above the largest of 1000000000000 revolutions."},
 };
 
 class StopTable : public ::testing::TestWithParam<StopCase> {};

@@ -53,6 +53,17 @@ TEST(ElideNumberText, KeepsSignLeadingDigitsSeparatorAndExponent) {
       // Nothing is that short: the shortest form.
       {"2147483647", 2, ".", "2~E9"},
       {"0.000000", 3, ".", "0"},
+      // A tie in significant digits goes to the text's own notation.
+      {"0.00123456", 8, ".", "0.00123~"},
+      // An own notation showing only zeros says nothing: exponent notation.
+      {"0.00000001234", 8, ".", "1.234E-8"},
+      // The exponent is written in the field's own form.
+      {"12.5e+05", 6, ".", "1.25E6"},
+      {"4\xD9\xAB"
+       "25000000001e+007",
+       10, "\xD9\xAB",
+       "4\xD9\xAB"
+       "25000~E7"},
       // Not number texts: unchanged.
       {"INF", 1, ".", "INF"},
       {"-NAN", 1, ".", "-NAN"},
@@ -61,6 +72,24 @@ TEST(ElideNumberText, KeepsSignLeadingDigitsSeparatorAndExponent) {
   for (const ElisionCase& c : cases) {
     EXPECT_EQ(ElideNumberText(c.text, c.max_chars, c.separator), Marked(c.elided))
         << c.text << " in " << c.max_chars;
+  }
+}
+
+// A pasted text of ten thousand characters is elided like a short one.
+TEST(ElideNumberText, ElidesLongPastes) {
+  struct LongCase {
+    std::string text;
+    std::size_t max_chars;
+    const char* elided;
+  };
+  const LongCase cases[] = {
+      {std::string(10000, '9'), 12, "9.9999~E9999"},
+      {"-" + std::string(5000, '1') + "." + std::string(5000, '2'), 15, "-1.111111~E4999"},
+      {"1." + std::string(9998, '3'), 20, "1.33333333333333333~"},
+      {"0." + std::string(9998, '0'), 5, "0"},
+  };
+  for (const LongCase& c : cases) {
+    EXPECT_EQ(ElideNumberText(c.text, c.max_chars), Marked(c.elided)) << c.elided;
   }
 }
 

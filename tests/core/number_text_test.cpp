@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "NumberText.h"
 
@@ -93,9 +94,6 @@ TEST(ParseReal, AcceptsTheNumberFormAndNothingElse) {
       {"1,5", {}},
       {"--1", {}},
       {"1.7976931348623158e308", 1.7976931348623158e308},
-      {"1.8e308", {}},
-      {"1e500", {}},
-      {"1e5000", {}},
       {"0e999", 0.0},
       {"1e-400", 0.0},
       {"4e-324", 4.9406564584124654e-324},
@@ -104,6 +102,63 @@ TEST(ParseReal, AcceptsTheNumberFormAndNothingElse) {
       {"118561.3558728715", 118561.3558728715},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseReal(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A number beyond the double range is a number all the same: it reads as
+// the largest double with its sign, and a field clamps it like any other.
+TEST(ParseReal, ReadsBeyondTheDoubleRangeAsTheLargestDouble) {
+  constexpr double kMax = DBL_MAX;
+  const std::string many_digits(10000, '9');
+  const std::string many_zeros(10000, '0');
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"1.8e308", kMax},
+      {"1e309", kMax},
+      {"-1e400", -kMax},
+      {"1e500", kMax},
+      {"1e5000", kMax},
+      {"1e99999999999999999999999", kMax},
+      {many_digits, kMax},
+      {"-" + many_digits + ".5", -kMax},
+      // Underflow is quiet, at any exponent.
+      {"1e-5000", 0.0},
+      {"1e-99999999999999999999999", 0.0},
+      {"0e5000", 0.0},
+      // The digits move the point back into the range.
+      {"0." + many_zeros + "1e10101", 1e100},
+      {"1" + many_zeros.substr(0, 400) + "e-500", 1e-100},
+      {"1" + many_zeros + "e-10000", 1.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseReal(c.text), c.value) << '"' << c.text.substr(0, 40) << '"';
+  }
+}
+
+// Whether the value read is a range's end or stands for a text beyond it.
+TEST(ParseNumberText, SaysWhenTheTextLiesBeyondTheRange) {
+  const struct {
+    std::optional<ParsedNumber> parsed;
+    double value;
+    bool beyond_range;
+  } cases[] = {
+      {ParseIntegerText("2147483647"), INT32_MAX, false},
+      {ParseIntegerText("2147483648"), INT32_MAX, true},
+      {ParseIntegerText("-2147483648"), INT32_MIN, false},
+      {ParseIntegerText("-2147483649"), INT32_MIN, true},
+      {ParseIntegerText("$FFFFFFFF"), -1, false},
+      {ParseRealText("1.7976931348623157e308", "."), DBL_MAX, false},
+      {ParseRealText("1e309", "."), DBL_MAX, true},
+      {ParseRealText("-1e309", "."), -DBL_MAX, true},
+      {ParseRealText("1e-400", "."), 0, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.parsed.has_value()) << c.value;
+    EXPECT_EQ(c.parsed->value, c.value);
+    EXPECT_EQ(c.parsed->beyond_range, c.beyond_range) << c.value;
+  }
+  EXPECT_FALSE(ParseIntegerText("0x100000000").has_value());
 }
 
 TEST(ParseReal, ReadsTheLocaleSeparator) {
@@ -126,7 +181,13 @@ TEST(ParseInteger, ReadsDecimalAndHexadecimalPatterns) {
       {"  40", 40},
       {"+7", 7},
       {"-2147483648", INT32_MIN},
-      {"2147483648", {}},
+      // Beyond 32 bits a decimal reads as the nearer end; a hexadecimal
+      // pattern has at most 8 digits.
+      {"2147483648", INT32_MAX},
+      {"16000000000", INT32_MAX},
+      {"-2147483649", INT32_MIN},
+      {"-99999999999999999999999999", INT32_MIN},
+      {"0x100000000", {}},
       {"0x7FFFFFFF", INT32_MAX},
       {"$FFFFFFFF", -1},
       {"x1f", 31},
@@ -139,9 +200,11 @@ TEST(ParseInteger, ReadsDecimalAndHexadecimalPatterns) {
       {"", {}},
       {"-", {}},
       {"1.5", {}},
-      {"99999999999999999999", {}},
+      {"99999999999999999999", INT32_MAX},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(ParseInteger(std::string(10000, '9')), INT32_MAX);
+  EXPECT_EQ(ParseInteger("+" + std::string(10000, '0') + "7"), 7);
 }
 
 TEST(ParseReal, RoundTripsTheGeneralText) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -19,7 +20,7 @@ struct ScanCase {
   bool negative;
   const char* integer_digits;
   const char* fraction_digits;
-  long exponent;
+  std::int64_t exponent;
 };
 
 TEST(ScanRealText, FindsSignDigitsAndExponent) {
@@ -31,6 +32,10 @@ TEST(ScanRealText, FindsSignDigitsAndExponent) {
       {"3e0499", ".", false, "3", "", 499},
       {"2e-500", ".", false, "2", "", -500},
       {"0e00000000000000007", ".", false, "0", "", 7},
+      // Any number of exponent digits; the value stops at 10^15.
+      {"1e5000", ".", false, "1", "", 5000},
+      {"1e-5010", ".", false, "1", "", -5010},
+      {"1e123456789012345678901", ".", false, "1", "", 1'000'000'000'000'000},
       {"4\xD9\xAB"
        "25",
        "\xD9\xAB", false, "4", "25", 0},  // a two-byte separator
@@ -47,7 +52,7 @@ TEST(ScanRealText, FindsSignDigitsAndExponent) {
 
 TEST(ScanRealText, RejectsTextsOfAnotherForm) {
   for (const char* text :
-       {"e5", "-", "1e5000", "1e-5010", "1 .5", "1.5 x", "1e+-2", "++1", "1,5"}) {
+       {"e5", "-", "1e5000x", "1e-50 10", "1 .5", "1.5 x", "1e+-2", "++1", "1,5"}) {
     EXPECT_FALSE(ScanRealText(text, ".").has_value()) << '"' << text << '"';
   }
   EXPECT_FALSE(ScanRealText("1.5", "").has_value());
@@ -70,7 +75,7 @@ TEST(ParseReal, RoundsCorrectlyToDouble) {
       {"0.000000000000000000000000000000009007199254740993e48", 9007199254740992.0},
       {"2.2250738585072011e-308", 2.2250738585072009e-308},
       {"1.7976931348623158079e308", kMax},    // just below the midpoint to 2^1024
-      {"1.7976931348623158080e308", {}},      // just above it: beyond the range
+      {"1.7976931348623158080e308", kMax},    // just above it: beyond, read as the largest
       {"2.4703282292062328e-324", kTrueMin},  // just above half the smallest denormal
       {"2.4703282292062327e-324", 0.0},       // just below it
       {"0.1e-322", 9.8813129168249309e-324},

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "NoticeQuote.h"
 #include "Utf8Text.h"
 #include "case_name.h"
 
@@ -39,16 +38,5 @@ const Utf8Case kUtf8Cases[] = {
 TEST_P(Utf8Table, Validity) { EXPECT_EQ(IsUtf8(GetParam().bytes), GetParam().valid); }
 
 INSTANTIATE_TEST_SUITE_P(, Utf8Table, ::testing::ValuesIn(kUtf8Cases), CaseName());
-
-TEST(NoticeQuote, ShowsAShortSingleLine) {
-  EXPECT_EQ(QuotedForNotice("abc"), "\"abc\"");
-  EXPECT_EQ(QuotedForNotice("a\nb\xFF"),
-            "\"a\xEF\xBF\xBD"
-            "b\xEF\xBF\xBD\"");
-  EXPECT_EQ(QuotedForNotice(std::string(41, 'x')), "\"" + std::string(40, 'x') + "\xE2\x80\xA6\"");
-  std::string accents;
-  for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";
-  EXPECT_EQ(QuotedForNotice(accents), "\"" + accents + "\"") << "counts characters, not bytes";
-}
 
 }  // namespace

@@ -41,8 +41,9 @@ TEST_F(SpinEditTest, LeavingKeepsAnyTextThatReadsInsideTheRange) {
     const char* pasted;
     const char* shown;
   };
+  // A text that is not a number gives way to the minimum it reads as.
   const Case cases[] = {{"$10", "$10"}, {"007", "007"}, {"0xF", "0xF"},
-                        {"abc", "abc"}, {"-1", "0"},    {"$FFFFFFFF", "0"}};
+                        {"abc", "0"},   {"-1", "0"},    {"$FFFFFFFF", "0"}};
   UseRegisterRange();
   edit_->SetMaxValue(16);
   for (const Case& c : cases) {
