@@ -28,6 +28,9 @@ struct UnreachedRequest {
   // The largest value the message quotes: at most 15 significant digits,
   // rounded down so that typing it into the same field reaches it.
   double QuotedLargest() const;
+  // The request as typed: its number text, or the text itself, quoted, where
+  // the user typed something else ("1e9").
+  std::string RequestAsTyped(std::string_view separator = ".") const;
   std::string Describe(std::string_view separator = ".") const;
 };
 

@@ -9,6 +9,7 @@
 #include "Arithmetic.h"
 #include "Calculator.h"
 #include "NumberText.h"
+#include "QuotedText.h"
 #include "RateFormulas.h"
 
 namespace zorvex {
@@ -220,13 +221,19 @@ double UnreachedRequest::QuotedLargest() const {
   return quoted.value_or(0);
 }
 
+// The request as the user typed it: its number text where the text is just
+// that, otherwise the text itself, quoted ("1e9", a paste, a text read as 0).
+std::string UnreachedRequest::RequestAsTyped(std::string_view separator) const {
+  const std::string number = GeneralNumberText(requested, separator);
+  return text.empty() || text == number ? number : QuoteText(text);
+}
+
 std::string UnreachedRequest::Describe(std::string_view separator) const {
   const std::string reach = requested < 0 ? "the registers reach no value below 0"
                                           : "the largest value the registers reach is " +
                                                 GeneralNumberText(QuotedLargest(), separator);
-  return std::string("The requested ") + SpecOf(field).label + " of " +
-         GeneralNumberText(requested, separator) + " cannot be reached; " + reach +
-         ". The registers were left unchanged.";
+  return std::string("The requested ") + SpecOf(field).label + " of " + RequestAsTyped(separator) +
+         " cannot be reached; " + reach + ". The registers were left unchanged.";
 }
 
 }  // namespace zorvex

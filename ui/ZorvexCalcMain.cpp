@@ -20,6 +20,7 @@
 #include "FittedFont.h"
 #include "FloatSpinEdit.h"
 #include "ResultLabel.h"
+#include "RunNotice.h"
 #include "SpinEdit.h"
 
 using zorvex::FieldId;
@@ -223,16 +224,12 @@ QMessageBox* TFormZorvexCalc::UnreachedNotice() const { return unreached_notice_
 void TFormZorvexCalc::ShowUnreachedNotice() {
   // The notice speaks of the last run only.
   if (unreached_notice_) unreached_notice_->close();
-  const auto& unreached = calculator_.Unreached();
-  if (unreached.empty()) return;
-
-  const std::string separator = calculator_.Fields().DecimalSeparator();
-  QStringList lines;
-  for (const auto& request : unreached) lines << FromStd(request.Describe(separator));
+  const std::string text = RunNoticeText(calculator_);
+  if (text.empty()) return;
 
   // Not modal and not taking the focus: the user reads it and goes on.
   auto* notice =
-      new QMessageBox(QMessageBox::Information, kTitle, lines.join("\n\n"), QMessageBox::Ok, this);
+      new QMessageBox(QMessageBox::Information, kTitle, FromStd(text), QMessageBox::Ok, this);
   notice->setObjectName("UnreachedNotice");
   notice->setWindowModality(Qt::NonModal);
   notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 
 #include "KeyFilter.h"
 #include "NumberElision.h"
+#include "RunNotice.h"
 
 namespace zorvex {
 
@@ -102,13 +103,6 @@ std::string PageCalculator::Calculate() {
   return {};
 }
 
-std::string PageCalculator::UnreachedNotice() const {
-  std::string notice;
-  for (const auto& request : calculator_.Unreached()) {
-    if (!notice.empty()) notice += "\n\n";
-    notice += request.Describe(DecimalSeparator());
-  }
-  return notice;
-}
+std::string PageCalculator::UnreachedNotice() const { return RunNoticeText(calculator_); }
 
 }  // namespace zorvex

@@ -52,8 +52,9 @@ TEST_P(FarBelowZero, ClampsOrReports) {
   ASSERT_EQ(calc.Unreached().size(), c.unreached ? 1u : 0u);
   if (c.unreached) {
     const std::string message = calc.Unreached().front().Describe();
-    EXPECT_NE(message.find("of -1E300 cannot be reached; the registers reach no value below 0."),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("of \"-1e300\" cannot be reached; the registers reach no value below 0."),
+        std::string::npos)
         << message;
   }
 }
