@@ -65,6 +65,9 @@
   // where a long text would not fit its field.
   const FONT_PX = 11;
   const MIN_FONT_PX = 8;
+  // The characters an elided number is made of, besides the separator: the
+  // narrowest of them bounds how many can fit a field.
+  const NUMBER_CHARACTERS = '0123456789+-E\u2026';
 
   function place(element, box) {
     const [left, top, width, height] = box;
@@ -450,9 +453,31 @@
       for (; size >= MIN_FONT_PX; size -= 0.5) {
         if (width(text, size) <= room) return { size, elided: null };
       }
-      let chars = [...text].length - 1;
-      while (chars > 1 && width(this.calc.elide(text, chars), MIN_FONT_PX) > room) --chars;
-      return { size: MIN_FONT_PX, elided: this.calc.elide(text, chars) };
+      // The longest elided form that fits: an elided form is mostly digits,
+      // so the count of digits the box holds is tried first, then the next
+      // count up or down until the answer changes. No form of more characters
+      // than fit of the narrowest one can fit. Each form is made in one pass
+      // over the text, so a long text costs a few passes.
+      if (field.narrowest === undefined) {
+        const characters = [...NUMBER_CHARACTERS, this.calc.decimalSeparator()];
+        field.narrowest = Math.min(...characters.map((c) => width(c, MIN_FONT_PX)));
+        field.digit = width('0', MIN_FONT_PX);
+      }
+      const most = Math.floor(room / field.narrowest) + 1;
+      const high = Math.min([...text.slice(0, most + 1)].length - 1, most);
+      const fits = (form) => width(form, MIN_FONT_PX) <= room;
+      let chars = Math.max(1, Math.min(Math.floor(room / field.digit), high));
+      let elided = this.calc.elide(text, chars);
+      if (fits(elided)) {
+        for (; chars < high; ++chars) {
+          const longer = this.calc.elide(text, chars + 1);
+          if (!fits(longer)) break;
+          elided = longer;
+        }
+      } else {
+        while (chars > 1 && !fits(elided)) elided = this.calc.elide(text, --chars);
+      }
+      return { size: MIN_FONT_PX, elided };
     }
   }
 
