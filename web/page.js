@@ -222,8 +222,13 @@
       button.type = 'button';
       button.setAttribute('aria-keyshortcuts', 'Alt+C');
       // The calculator glyph: the one drawing the window and the desktop use.
-      button.innerHTML =
-        '<img src="zorvexcalc.svg" width="16" height="16" alt=""><span><u>C</u>alculate</span>';
+      const glyph = document.createElement('img');
+      Object.assign(glyph, { src: 'zorvexcalc.svg', width: 16, height: 16, alt: '' });
+      const caption = document.createElement('span');
+      const mnemonic = document.createElement('u');
+      mnemonic.textContent = 'C';
+      caption.append(mnemonic, 'alculate');
+      button.append(glyph, caption);
       return button;
     }
 
