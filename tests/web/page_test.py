@@ -189,11 +189,15 @@ class PageTest(unittest.TestCase):
             scratch.value = arguments[0];
             document.body.append(scratch);
             scratch.select();""", text)
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        self.control("c")
         self.driver.execute_script("""
             document.querySelector('body > textarea').remove();
             arguments[0].focus();""", self.element(element_id))
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        self.control("v")
+
+    def control(self, key):
+        chain = ActionChains(self.driver)
+        chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
 
     def alt_c(self):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("c").key_up(Keys.ALT).perform()
@@ -393,7 +397,6 @@ class CalculateTest(PageTest):
         self.type_into("EditMicrostepFreq", "1000")
         self.alt_c()
         self.assertFalse(notice.is_displayed())
-
 
     def test_notice_names_a_field_read_as_not_a_number(self):
         # Alt+C reads the field as typed: the run uses the minimum and says so,
@@ -605,15 +608,14 @@ class FaultsTest(PageTest):
         return self.driver.execute_script("""
             const note = document.getElementById('LeftNote');
             const fields = [...document.querySelectorAll('#FormZorvexCalc input, output')];
-            const colour = (e) => getComputedStyle(e).color;
+            const isLeft = (e) => e.classList.contains('left-from-before');
+            const facts = (e) => ({id: e.id, text: e.value, title: e.title,
+                                   colour: getComputedStyle(e).color,
+                                   describedBy: e.getAttribute('aria-describedby')});
             return {
               note: note.textContent,
-              marked: Object.fromEntries(fields.filter((e) => e.classList.contains('left-from-before'))
-                  .map((e) => [e.id, {text: e.value, title: e.title, colour: colour(e),
-                                      describedBy: e.getAttribute('aria-describedby')}])),
-              unmarked: fields.filter((e) => !e.classList.contains('left-from-before'))
-                  .map((e) => ({id: e.id, title: e.title, text: e.value, colour: colour(e),
-                                describedBy: e.getAttribute('aria-describedby')})),
+              marked: Object.fromEntries(fields.filter(isLeft).map((e) => [e.id, facts(e)])),
+              unmarked: fields.filter((e) => !isLeft(e)).map(facts),
             };""")
 
     def test_a_fault_marks_what_it_left_from_before_until_a_complete_run(self):
@@ -624,8 +626,9 @@ class FaultsTest(PageTest):
         # divides by 0 and reaches nothing after.
         self.type_into("EditMotorFullSteps", "0")
         self.alt_c()
-        self.assertEqual(self.dialog_state()["message"],
-                         "Floating point division by zero; the motor has 0 full steps per revolution")
+        self.assertEqual(
+            self.dialog_state()["message"],
+            "Floating point division by zero; the motor has 0 full steps per revolution")
         self.keys(Keys.ENTER)
         left = ["EditRPS", "EditRPM", "StaticTimeToVelocity", "StaticFullstepsToVelocity",
                 "StaticMicrostepsToVelocity", "EditMicrostepHz_s", "EditFullstepHz_s",
