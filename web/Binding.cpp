@@ -23,7 +23,9 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .function("stepDown", &PageCalculator::StepDown)
       .function("select", &PageCalculator::Select)
       .function("acceptsTyped", &PageCalculator::AcceptsTyped)
+      .function("refusalHint", &PageCalculator::RefusalHint)
       .function("elide", &PageCalculator::Elide)
       .function("calculate", &PageCalculator::Calculate)
-      .function("unreachedNotice", &PageCalculator::UnreachedNotice);
+      .function("runNotice", &PageCalculator::RunNotice)
+      .function("isLeftFromPreviousRun", &PageCalculator::IsLeftFromPreviousRun);
 }

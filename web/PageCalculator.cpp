@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "Arithmetic.h"
+#include "FaultCause.h"
 #include "KeyFilter.h"
 #include "NumberElision.h"
 #include "RunNotice.h"
+#include "SeparatorHint.h"
 
 namespace zorvex {
 
@@ -89,6 +92,11 @@ bool PageCalculator::AcceptsTyped(const std::string& text) const {
   return AcceptsTypedText(text, DecimalSeparator());
 }
 
+std::string PageCalculator::RefusalHint(const std::string& typed) const {
+  const std::string separator = DecimalSeparator();
+  return IsOtherDecimalSeparator(typed, separator) ? SeparatorHint(separator) : std::string();
+}
+
 std::string PageCalculator::Elide(const std::string& text, int max_chars) const {
   return ElideNumberText(text, static_cast<std::size_t>(std::max(max_chars, 0)),
                          DecimalSeparator());
@@ -97,12 +105,19 @@ std::string PageCalculator::Elide(const std::string& text, int max_chars) const 
 std::string PageCalculator::Calculate() {
   try {
     calculator_.PressCalculate();
+  } catch (const ArithmeticFault& fault) {
+    return DescribeFault(fault, calculator_);
   } catch (const std::exception& fault) {
     return fault.what();
   }
   return {};
 }
 
-std::string PageCalculator::UnreachedNotice() const { return RunNoticeText(calculator_); }
+std::string PageCalculator::RunNotice() const { return RunNoticeText(calculator_); }
+
+bool PageCalculator::IsLeftFromPreviousRun(const std::string& name) const {
+  const auto id = FindField(name);
+  return id && calculator_.IsLeftFromPreviousRun(*id);
+}
 
 }  // namespace zorvex

@@ -42,16 +42,25 @@ class PageCalculator {
   void StepDown(const std::string& name);
   void Select(int index);
   bool AcceptsTyped(const std::string& text) const;
+  // What the field says beside its refusal of `typed`: the separator hint
+  // where the refused key is the other usual decimal separator, else empty.
+  std::string RefusalHint(const std::string& typed) const;
   // A number text shortened to at most `max_chars` characters for showing,
   // keeping its sign, leading digits, separator's place and exponent.
   std::string Elide(const std::string& text, int max_chars) const;
 
-  // The Calculate run. Returns the fault's message, empty when it completed;
-  // the fields written before a fault keep their texts either way.
+  // The Calculate run. Returns the fault's description followed by its
+  // causes in the user's terms, empty when it completed; the fields written
+  // before a fault keep their texts either way.
   std::string Calculate();
-  // The requests the last run could not reach, one paragraph each; empty
-  // when it reached them all.
-  std::string UnreachedNotice() const;
+  // What the last run has to tell, one paragraph each: the fields it read as
+  // their minimum because their text is not a number, then the requests it
+  // could not reach. Empty when there is nothing to say.
+  std::string RunNotice() const;
+  // After a run that a fault ended: whether the field shows a text left from
+  // before that run, which it did not reach. Edits clear it, so ask again
+  // after each action.
+  bool IsLeftFromPreviousRun(const std::string& name) const;
 
  private:
   std::optional<FieldId> InputField(const std::string& name) const;

@@ -65,6 +65,14 @@
   // where a long text would not fit its field.
   const FONT_PX = 11;
   const MIN_FONT_PX = 8;
+  // The characters an elided number is made of, besides the separator: the
+  // narrowest of them bounds how many can fit a field.
+  const NUMBER_CHARACTERS = '0123456789+-E\u2026';
+  // How long the separator hint stays beside its field.
+  const HINT_MS = 4000;
+  // What a field left from before a faulted run says in its tooltip and to
+  // a screen reader.
+  const LEFT_NOTE = 'Not recalculated: left from before the last Calculate, which stopped at a fault.';
 
   function place(element, box) {
     const [left, top, width, height] = box;
@@ -73,8 +81,21 @@
     });
   }
 
+  function isLanguageTag(tag) {
+    try {
+      Intl.getCanonicalLocales(tag);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // The separator of the first of the person's languages (which the
+  // interface's language, the default, need not be); the default where they
+  // name none that is known.
   function browserDecimalSeparator() {
-    const parts = new Intl.NumberFormat().formatToParts(1.5);
+    const languages = (navigator.languages || []).filter(isLanguageTag);
+    const parts = new Intl.NumberFormat(languages).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
     return decimal ? decimal.value : '.';
   }
@@ -84,13 +105,15 @@
       this.calc = new core.Calculator(browserDecimalSeparator());
       this.calculatorClass = core.Calculator;
       this.form = form;
-      this.fields = new Map();  // name -> { kind, element, view (elided form), shown }
+      // name -> { kind, element, view (elided form), shown, left (from before a fault) }
+      this.fields = new Map();
       this.measure = document.createElement('canvas').getContext('2d');
       this.repeat = null;
       // The focus changes that are not the user entering or leaving a field.
       this.keepFocusQuiet = false;
       this.clickFocus = null;   // the field a mouse press is giving the focus
       this.resumeFocus = null;  // the field that keeps the focus while the window is away
+      this.hintTimer = null;
       this.build();
       this.wireCalculate();
       this.wireDialogs();
@@ -116,7 +139,28 @@
         for (const row of group.rows) this.buildRow(box, row);
         this.form.append(box);
       }
-      this.form.append(this.buildButton());
+      this.form.append(this.buildButton(), this.buildHint(), this.buildLeftNote());
+    }
+
+    // The hint a field shows beside a refused key: a live region, so that a
+    // screen reader announces it while the focus stays in the field.
+    buildHint() {
+      const hint = document.createElement('div');
+      hint.id = 'FieldHint';
+      hint.className = 'field-hint';
+      hint.setAttribute('role', 'status');
+      this.hint = hint;
+      this.hintField = null;
+      return hint;
+    }
+
+    // The description of every field left from before a faulted run.
+    buildLeftNote() {
+      const note = document.createElement('span');
+      note.id = 'LeftNote';
+      note.hidden = true;
+      note.textContent = LEFT_NOTE;
+      return note;
     }
 
     buildRow(parent, [labelId, caption, labelBox, fieldId, fieldBox]) {
@@ -145,7 +189,9 @@
         place(element, fieldBox);
         parent.append(element);
       }
-      this.fields.set(fieldId, { kind, element, shown: null, view: this.buildView(element) });
+      this.fields.set(fieldId, {
+        kind, element, shown: null, left: false, view: this.buildView(element),
+      });
       // A label left of its field comes before it; the clock's unit, right
       // of its field, after it.
       const control = element.closest('.spin') || element;
@@ -219,8 +265,13 @@
       button.type = 'button';
       button.setAttribute('aria-keyshortcuts', 'Alt+C');
       // The calculator glyph: the one drawing the window and the desktop use.
-      button.innerHTML =
-        '<img src="zorvexcalc.svg" width="16" height="16" alt=""><span><u>C</u>alculate</span>';
+      const glyph = document.createElement('img');
+      Object.assign(glyph, { src: 'zorvexcalc.svg', width: 16, height: 16, alt: '' });
+      const caption = document.createElement('span');
+      const mnemonic = document.createElement('u');
+      mnemonic.textContent = 'C';
+      caption.append(mnemonic, 'alculate');
+      button.append(glyph, caption);
       return button;
     }
 
@@ -251,6 +302,7 @@
           this.resumeFocus = input;
           return;
         }
+        this.hideHint();
         this.act(() => this.calc.leave(name));
       });
       input.addEventListener('beforeinput', (event) => {
@@ -258,6 +310,8 @@
         if (typed && event.data !== null && !this.calc.acceptsTyped(event.data)) {
           event.preventDefault();
           this.cue(input);
+          const hint = this.calc.refusalHint(event.data);
+          if (hint !== '') this.showHint(input, hint);
         }
       });
       input.addEventListener('input', () => this.act(() => this.calc.type(name, input.value)));
@@ -327,7 +381,7 @@
       const fault = this.calc.calculate();
       this.refresh();
       if (fault) this.showFault(fault);
-      this.showUnreached(this.calc.unreachedNotice());
+      this.showNotice(this.calc.runNotice());
     }
 
     // A short visual cue in place of the window's beep.
@@ -336,6 +390,51 @@
       input.classList.remove('refused');
       void input.offsetWidth;  // restarts the animation
       input.classList.add('refused');
+    }
+
+    // The hint below the field (above where the form's edge is near), kept
+    // inside the window; the field stays focused and is described by it.
+    showHint(input, text) {
+      this.hideHint();
+      this.hint.textContent = text;
+      this.hint.classList.add('shown');
+      const form = this.form.getBoundingClientRect();
+      const field = input.getBoundingClientRect();
+      const size = this.hint.getBoundingClientRect();
+      const width = Math.ceil(size.width);
+      const height = Math.ceil(size.height);
+      const left = Math.max(0, Math.min(field.left - form.left, form.width - width));
+      const below = field.bottom - form.top + 2;
+      const top = below + height <= form.height ? below : field.top - form.top - height - 2;
+      Object.assign(this.hint.style, { left: left + 'px', top: top + 'px' });
+      this.hintField = input;
+      this.describe(input);
+      this.hintTimer = setTimeout(() => this.hideHint(), HINT_MS);
+    }
+
+    hideHint() {
+      clearTimeout(this.hintTimer);
+      this.hintTimer = null;
+      const input = this.hintField;
+      if (!input) return;
+      this.hintField = null;
+      this.hint.classList.remove('shown');
+      this.hint.textContent = '';
+      this.describe(input);
+    }
+
+    // What a screen reader reads after a field's label and value: the hint it
+    // shows, and that its text is left from before a faulted run.
+    describe(element) {
+      const field = this.fields.get(element.id);
+      const ids = [];
+      if (this.hintField === element) ids.push(this.hint.id);
+      if (field && field.left) ids.push('LeftNote');
+      if (ids.length > 0) {
+        element.setAttribute('aria-describedby', ids.join(' '));
+      } else {
+        element.removeAttribute('aria-describedby');
+      }
     }
 
     // --- dialogs ---------------------------------------------------------
@@ -347,9 +446,9 @@
         this.focusBeforeFault = null;
         if (back && back.isConnected) this.quietly(() => back.focus());
       });
-      this.unreached = document.getElementById('UnreachedNotice');
+      this.notice = document.getElementById('UnreachedNotice');
       document.getElementById('UnreachedOk').addEventListener('click', () => {
-        this.unreached.hidden = true;
+        this.notice.hidden = true;
       });
     }
 
@@ -370,10 +469,10 @@
     }
 
     // Not modal and below the window: the user reads it and goes on.
-    showUnreached(notice) {
+    showNotice(notice) {
       const text = document.getElementById('UnreachedText');
       if (text.textContent !== notice) text.textContent = notice;
-      this.unreached.hidden = notice === '';
+      this.notice.hidden = notice === '';
     }
 
     // --- showing the core's texts ----------------------------------------
@@ -385,6 +484,12 @@
           const index = this.calc.selectedIndex();
           if (element.selectedIndex !== index) element.selectedIndex = index;
           continue;
+        }
+        const left = this.calc.isLeftFromPreviousRun(name);
+        if (field.left !== left) {
+          field.left = left;
+          element.classList.toggle('left-from-before', left);
+          this.describe(element);
         }
         const text = this.calc.text(name);
         if (field.kind === 'result') {
@@ -406,18 +511,19 @@
     // minimum, until it fits its field; where even that is too wide, the
     // core's elided form is drawn over the field. A field being edited keeps
     // the window's size and scrolls. The element always holds the full text,
-    // which is also its tooltip.
+    // which is also its tooltip; a text left from before a faulted run says
+    // so there too.
     showNumber(name) {
       const field = this.fields.get(name);
       const element = field.element;
       const text = element.value;
       const editing = document.activeElement === element;
-      const key = editing + '|' + text;
+      const key = editing + '|' + field.left + '|' + text;
       if (field.shown === key) return;
       field.shown = key;
       const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
       element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
-      element.title = text;
+      element.title = field.left ? text + '\n' + LEFT_NOTE : text;
       // Elided forms are rare: touch the view only when one comes or goes.
       if (fit.elided !== null || !field.view.hidden) {
         element.classList.toggle('elided', fit.elided !== null);
@@ -450,9 +556,31 @@
       for (; size >= MIN_FONT_PX; size -= 0.5) {
         if (width(text, size) <= room) return { size, elided: null };
       }
-      let chars = [...text].length - 1;
-      while (chars > 1 && width(this.calc.elide(text, chars), MIN_FONT_PX) > room) --chars;
-      return { size: MIN_FONT_PX, elided: this.calc.elide(text, chars) };
+      // The longest elided form that fits: an elided form is mostly digits,
+      // so the count of digits the box holds is tried first, then the next
+      // count up or down until the answer changes. No form of more characters
+      // than fit of the narrowest one can fit. Each form is made in one pass
+      // over the text, so a long text costs a few passes.
+      if (field.narrowest === undefined) {
+        const characters = [...NUMBER_CHARACTERS, this.calc.decimalSeparator()];
+        field.narrowest = Math.min(...characters.map((c) => width(c, MIN_FONT_PX)));
+        field.digit = width('0', MIN_FONT_PX);
+      }
+      const most = Math.floor(room / field.narrowest) + 1;
+      const high = Math.min([...text.slice(0, most + 1)].length - 1, most);
+      const fits = (form) => width(form, MIN_FONT_PX) <= room;
+      let chars = Math.max(1, Math.min(Math.floor(room / field.digit), high));
+      let elided = this.calc.elide(text, chars);
+      if (fits(elided)) {
+        for (; chars < high; ++chars) {
+          const longer = this.calc.elide(text, chars + 1);
+          if (!fits(longer)) break;
+          elided = longer;
+        }
+      } else {
+        while (chars > 1 && !fits(elided)) elided = this.calc.elide(text, --chars);
+      }
+      return { size: MIN_FONT_PX, elided };
     }
   }
 

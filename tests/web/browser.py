@@ -17,9 +17,11 @@ CHROMEDRIVER = os.environ.get("ZORVEX_CHROMEDRIVER", "/usr/bin/chromedriver")
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, in the given language."""
+    """One headless Chromium with a fresh profile: its interface in
+    `language`, the person's languages (navigator.languages) `languages`, a
+    comma-separated list, the interface language where not given."""
 
-    def __init__(self, language="en-US", width=800, height=700):
+    def __init__(self, language="en-US", width=800, height=700, languages=None):
         self.profile = tempfile.mkdtemp(prefix="zorvex-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -37,8 +39,9 @@ class Browser:
             f"--lang={language}",
         ):
             options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        # The page's own language, too, for Intl.NumberFormat().
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages or language})
+        # The script engine's default locale follows the interface, as
+        # Intl.NumberFormat() without a locale does in a desktop Chromium.
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
 

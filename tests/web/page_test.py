@@ -4,10 +4,10 @@
 The site's folder comes from ZORVEX_WEB_SITE; the page is opened from disk,
 as a user opens it. Texts are compared exactly.
 """
-import math
 import os
 import time
 import unittest
+from decimal import Decimal
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -113,16 +113,41 @@ OVERVIEW_RESULT = {
 }
 
 
+# What a field left from before a faulted run says besides its text.
+LEFT_NOTE = "Not recalculated: left from before the last Calculate, which stopped at a fault."
+
+# Each number field and result as drawn: its text, tooltip, whether an elided
+# form is drawn over it, what is drawn, whether that fits its box at a
+# legible size and ends before the field's spin buttons.
+SHOWN_NUMBERS = """
+    return [...document.querySelectorAll('#FormZorvexCalc input, output')].map((e) => {
+      const view = e.nextElementSibling;
+      const elided = view && view.classList.contains('elided-view') && !view.hidden;
+      const drawn = elided ? view : e;
+      const style = getComputedStyle(e);
+      const buttons = e.closest('.spin')?.querySelector('.spin-buttons');
+      const textEnd = elided ? view.getBoundingClientRect().right
+          : e.getBoundingClientRect().right - parseFloat(style.borderRightWidth) -
+            parseFloat(style.paddingRight);
+      return {id: e.id, text: e.value, title: e.title, elided: elided,
+              shown: elided ? view.textContent : e.value,
+              fits: drawn.scrollWidth <= drawn.clientWidth,
+              clearOfButtons: !buttons || textEnd <= buttons.getBoundingClientRect().left,
+              size: parseFloat(getComputedStyle(drawn).fontSize)};
+    })"""
+
+
 class PageTest(unittest.TestCase):
     """One browser for the class; the page opened afresh for every test."""
 
-    language = "en-US"
+    language = "en-US"  # the browser's interface
+    languages = None    # the person's languages, where they differ
 
     @classmethod
     def setUpClass(cls):
         if not SITE:
             raise unittest.SkipTest("ZORVEX_WEB_SITE names no site")
-        cls.browser = Browser(cls.language)
+        cls.browser = Browser(cls.language, languages=cls.languages)
         cls.driver = cls.browser.driver
 
     @classmethod
@@ -156,6 +181,24 @@ class PageTest(unittest.TestCase):
         self.driver.execute_script("arguments[0].focus()", self.element(element_id))
         self.keys(text)
 
+    def paste_into(self, element_id, text):
+        """Pastes through the clipboard, as Ctrl+V does: the key filter
+        checks typing only."""
+        self.driver.execute_script("""
+            const scratch = document.createElement('textarea');
+            scratch.value = arguments[0];
+            document.body.append(scratch);
+            scratch.select();""", text)
+        self.control("c")
+        self.driver.execute_script("""
+            document.querySelector('body > textarea').remove();
+            arguments[0].focus();""", self.element(element_id))
+        self.control("v")
+
+    def control(self, key):
+        chain = ActionChains(self.driver)
+        chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
     def alt_c(self):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("c").key_up(Keys.ALT).perform()
 
@@ -164,6 +207,42 @@ class PageTest(unittest.TestCase):
 
     def refusals(self, element_id):
         return int(self.element(element_id).get_attribute("data-refused"))
+
+    def shown_numbers(self):
+        return self.driver.execute_script(SHOWN_NUMBERS)
+
+    def assertReadableInFull(self, shown):
+        for field in shown:
+            with self.subTest(field=field["id"], text=field["text"][:20]):
+                self.assertTrue(field["fits"])
+                self.assertTrue(field["clearOfButtons"])
+                self.assertGreaterEqual(field["size"], 8)
+                self.assertEqual(field["title"], field["text"])
+                if field["elided"]:
+                    # Only trailing mantissa digits may go: what is drawn keeps
+                    # the leading digit and the power of ten.
+                    drawn = Decimal(field["shown"].replace("\u2026", ""))
+                    exact = Decimal(field["text"])
+                    self.assertEqual(drawn.as_tuple().digits[0], exact.as_tuple().digits[0])
+                    self.assertEqual(drawn.adjusted(), exact.adjusted())
+
+    def hint_state(self, element_id):
+        return self.driver.execute_script("""
+            const hint = document.getElementById('FieldHint');
+            const field = arguments[0];
+            const a = hint.getBoundingClientRect();
+            const form = document.getElementById('FormZorvexCalc').getBoundingClientRect();
+            const box = field.parentElement.getBoundingClientRect();
+            return {
+              text: hint.textContent,
+              shown: hint.classList.contains('shown') && a.width > 1,
+              role: hint.getAttribute('role'),
+              describes: (field.getAttribute('aria-describedby') || '').split(' ')
+                  .includes('FieldHint'),
+              inWindow: a.left >= form.left && a.right <= form.right && a.top >= form.top &&
+                  a.bottom <= form.bottom,
+              clearOfField: a.top >= box.bottom || a.bottom <= box.top,
+            };""", self.element(element_id))
 
 
 class LayoutTest(PageTest):
@@ -236,28 +315,8 @@ class LayoutTest(PageTest):
         self.click_calculate()
         self.assertTexts({"EditMicrostepHz_s": "0.000444089209850063",
                           "EditFullstepHz_s": "2.77555756156289E-5"})
-        shown = self.driver.execute_script("""
-            return [...document.querySelectorAll('#FormZorvexCalc input, output')].map((e) => {
-              const view = e.nextElementSibling;
-              const elided = view && view.classList.contains('elided-view') && !view.hidden;
-              const drawn = elided ? view : e;
-              return {id: e.id, text: e.value, title: e.title, elided: elided,
-                      shown: elided ? view.textContent : e.value,
-                      fits: drawn.scrollWidth <= drawn.clientWidth,
-                      size: parseFloat(getComputedStyle(drawn).fontSize)};
-            })""")
-        for field in shown:
-            with self.subTest(field=field["id"], text=field["text"]):
-                self.assertTrue(field["fits"])
-                self.assertGreaterEqual(field["size"], 8)
-                self.assertEqual(field["title"], field["text"])
-                if field["elided"]:
-                    # Only trailing mantissa digits may go: what is drawn keeps
-                    # the leading digit and the power of ten.
-                    drawn = float(field["shown"].replace("\u2026", ""))
-                    exact = float(field["text"])
-                    self.assertEqual(f"{drawn:e}"[0], f"{exact:e}"[0])
-                    self.assertEqual(math.floor(math.log10(drawn)), math.floor(math.log10(exact)))
+        shown = self.shown_numbers()
+        self.assertReadableInFull(shown)
         elided = {f["id"]: f["shown"] for f in shown if f["elided"]}
         self.assertEqual(elided["EditMotorFullSteps"], "2\u2026E9")
         self.assertRegex(elided["EditRPS"], "^2\\.16\\d*\u2026E-13$")
@@ -339,6 +398,40 @@ class CalculateTest(PageTest):
         self.alt_c()
         self.assertFalse(notice.is_displayed())
 
+    def test_notice_names_a_field_read_as_not_a_number(self):
+        # Alt+C reads the field as typed: the run uses the minimum and says so,
+        # quoting the text safely and briefly. A setting keeps its text; the
+        # run writes a velocity's from the registers.
+        cases = [
+            ("EditFClk", "abc",
+             'Clock Frequency [Hz] holds "abc", which is not an integer; the calculation used 1.',
+             "abc"),
+            ("EditRPM", "300,5",
+             'Revolutions per min. holds "300,5", which is not a number (decimal separator "."); '
+             "the calculation used 0.", "0"),
+            ("EditFClk", "", "Clock Frequency [Hz] is empty; the calculation used 1.", ""),
+            ("EditFClk", "x" * 100,
+             'Clock Frequency [Hz] holds "' + "x" * 30 + "\u2026" + "x" * 29 +
+             '" (100 characters), which is not an integer; the calculation used 1.', "x" * 100),
+            ("EditMotorFullSteps", "<b>4</b>",
+             'Full Steps / Rev. holds "<b>4</b>", which is not an integer; the calculation used 1.',
+             "<b>4</b>"),
+        ]
+        for element_id, text, sentence, after in cases:
+            with self.subTest(field=element_id, text=text[:20]):
+                self.setUp()
+                if text:
+                    self.paste_into(element_id, text)
+                else:
+                    self.type_into(element_id, Keys.BACKSPACE)
+                self.alt_c()
+                self.assertTrue(self.element("UnreachedNotice").is_displayed())
+                self.assertEqual(self.element("UnreachedText").text, sentence)
+                self.assertEqual(self.driver.execute_script(
+                    "return document.getElementById('UnreachedText').childElementCount"), 0)
+                self.assertTexts({element_id: after})
+                self.assertEqual(self.focused(), element_id)
+
 
 class EditingTest(PageTest):
     def test_leaving_rewrites_in_normal_form_and_clamps(self):
@@ -392,6 +485,55 @@ class EditingTest(PageTest):
                 self.type_into(element_id, typed)
                 self.assertTexts({element_id: shown})
                 self.assertEqual(self.refusals(element_id) - before, refused)
+
+    def test_the_other_decimal_separator_is_refused_with_a_hint(self):
+        hint = 'Decimal separator here is "."'
+        cases = [
+            ("EditRPM", "300,5", "3005", hint),
+            ("EditZvxVelocity", "1,5", "15", hint),
+            ("EditRPM_s", "2,", "2", hint),
+            ("EditMicrostepFreq", "1e5", "15", ""),
+            ("EditMicrostepFreq", "1.5", "1.5", ""),
+        ]
+        for element_id, typed, shown, expected in cases:
+            with self.subTest(field=element_id, typed=typed):
+                self.setUp()
+                self.type_into(element_id, typed)
+                self.assertTexts({element_id: shown})
+                self.assertEqual(self.refusals(element_id), len(typed) - len(shown))
+                state = self.hint_state(element_id)
+                self.assertEqual(state["text"], expected)
+                self.assertEqual(state["role"], "status")
+                self.assertEqual(state["shown"], expected != "")
+                self.assertEqual(state["describes"], expected != "")
+                if expected:
+                    self.assertTrue(state["inWindow"])
+                    self.assertTrue(state["clearOfField"])
+                self.assertEqual(self.focused(), element_id)
+                self.keys(Keys.TAB)
+                state = self.hint_state(element_id)
+                self.assertEqual((state["text"], state["shown"], state["describes"]),
+                                 ("", False, False))
+
+    def test_a_long_paste_left_by_tab_shows_the_value_used_in_full(self):
+        cases = [
+            ("EditMotorFullSteps", "9" * 10000, "2147483647"),
+            ("EditFClk", "1" * 10000, "16000000"),
+            ("EditRPM", "1" * 10000, "29985352"),
+            ("EditMicrostepFreq", "-" + "1" * 10000, "0"),
+        ]
+        for element_id, pasted, left in cases:
+            with self.subTest(field=element_id, pasted=pasted[:10]):
+                self.setUp()
+                self.paste_into(element_id, pasted)
+                self.assertTexts({element_id: pasted})
+                self.keys(Keys.TAB)
+                self.assertTexts({element_id: left})
+                shown = self.shown_numbers()
+                self.assertReadableInFull(shown)
+                field = next(f for f in shown if f["id"] == element_id)
+                if element_id == "EditMotorFullSteps":
+                    self.assertEqual(field["shown"], "2\u2026E9")
 
     def test_enter_writes_back_in_normal_form_with_a_cue(self):
         self.type_into("EditMicrostepFreq", "7.0")
@@ -460,6 +602,62 @@ class FaultsTest(PageTest):
                     stop: d.querySelector('.stop-sign') !== null,
                     ok: document.getElementById('FaultOk').textContent};""")
 
+    def left_from_before(self):
+        """The fields marked as left from before a faulted run, with their
+        tooltip, accessible description and text colour."""
+        return self.driver.execute_script("""
+            const note = document.getElementById('LeftNote');
+            const fields = [...document.querySelectorAll('#FormZorvexCalc input, output')];
+            const isLeft = (e) => e.classList.contains('left-from-before');
+            const facts = (e) => ({id: e.id, text: e.value, title: e.title,
+                                   colour: getComputedStyle(e).color,
+                                   describedBy: e.getAttribute('aria-describedby')});
+            return {
+              note: note.textContent,
+              marked: Object.fromEntries(fields.filter(isLeft).map((e) => [e.id, facts(e)])),
+              unmarked: fields.filter((e) => !isLeft(e)).map(facts),
+            };""")
+
+    def test_a_fault_marks_what_it_left_from_before_until_a_complete_run(self):
+        self.type_into("EditMicrostepFreq", "1000")
+        self.click_calculate()
+        self.assertTexts(OVERVIEW_RESULT)
+        # Full steps 0, read as typed: the run writes the two frequencies, then
+        # divides by 0 and reaches nothing after.
+        self.type_into("EditMotorFullSteps", "0")
+        self.alt_c()
+        self.assertEqual(
+            self.dialog_state()["message"],
+            "Floating point division by zero; the motor has 0 full steps per revolution")
+        self.keys(Keys.ENTER)
+        left = ["EditRPS", "EditRPM", "StaticTimeToVelocity", "StaticFullstepsToVelocity",
+                "StaticMicrostepsToVelocity", "EditMicrostepHz_s", "EditFullstepHz_s",
+                "EditRPS_s", "EditRPM_s", "StaticPMul", "StaticPDiv"]
+        state = self.left_from_before()
+        self.assertEqual(sorted(state["marked"]), sorted(left))
+        self.assertEqual(state["note"], LEFT_NOTE)
+        normal = {f["colour"] for f in state["unmarked"]}
+        for element_id, field in state["marked"].items():
+            with self.subTest(field=element_id):
+                self.assertEqual(field["text"], OVERVIEW_RESULT[element_id])  # texts unchanged
+                self.assertEqual(field["title"], field["text"] + "\n" + LEFT_NOTE)
+                self.assertEqual(field["describedBy"], "LeftNote")
+                self.assertNotIn(field["colour"], normal)
+
+        # Typing makes a field's text the user's own again.
+        self.type_into("EditRPM", "600")
+        marked = self.left_from_before()["marked"]
+        self.assertNotIn("EditRPM", marked)
+        self.assertIn("EditRPS", marked)
+
+        self.type_into("EditMotorFullSteps", "400")
+        self.click_calculate()
+        self.assertFalse(self.dialog_state()["open"])
+        state = self.left_from_before()
+        self.assertEqual(state["marked"], {})
+        for field in state["unmarked"]:
+            self.assertEqual((field["title"], field["describedBy"]), (field["text"], None))
+
     def test_fault_shows_a_modal_box_and_the_page_goes_on(self):
         # Full steps "0", read before leaving the field: division by zero.
         self.type_into("EditZvxVelocity", "1049")
@@ -467,7 +665,8 @@ class FaultsTest(PageTest):
         self.alt_c()
         self.assertEqual(self.dialog_state(), {
             "open": True, "modal": True, "title": "Zorvex Calculator",
-            "message": "Floating point division by zero", "stop": True, "ok": "OK"})
+            "message": "Floating point division by zero; the motor has 0 full steps per revolution",
+            "stop": True, "ok": "OK"})
         # Fields written before the fault keep their texts.
         self.assertTexts({"EditMicrostepFreq": "256103.515625",
                           "EditFullstepFreq": "16006.4697265625",
@@ -488,7 +687,8 @@ class FaultsTest(PageTest):
         self.type_into("EditFClk", "0")
         self.alt_c()
         state = self.dialog_state()
-        self.assertEqual(state["message"], "Invalid floating point operation")
+        self.assertEqual(state["message"],
+                         "Invalid floating point operation; the clock frequency is 0 Hz")
         ActionChains(self.driver).click(self.element("FaultOk")).perform()
         self.assertFalse(self.dialog_state()["open"])
         self.assertTexts({"EditFClk": "0"})
@@ -498,11 +698,14 @@ class FaultsTest(PageTest):
 
 
 class LanguageTest(PageTest):
-    language = "de-DE"
+    """A browser in English whose person reads German first."""
 
-    def test_comma_separator_under_a_german_browser(self):
-        self.assertEqual(
-            self.driver.execute_script("return new Intl.NumberFormat().format(1.5)"), "1,5")
+    languages = "de-DE,de"
+
+    def test_comma_separator_from_the_persons_languages(self):
+        self.assertEqual(self.driver.execute_script(
+            "return [navigator.languages[0], new Intl.NumberFormat().format(1.5)]"),
+            ["de-DE", "1.5"])
         self.type_into("EditMicrostepFreq", "1000,0")
         self.assertEqual(self.refusals("EditMicrostepFreq"), 0)
         self.click_calculate()
@@ -513,6 +716,33 @@ class LanguageTest(PageTest):
         self.type_into("EditRPS", "1.5")
         self.assertTexts({"EditRPS": "15"})
         self.assertEqual(self.refusals("EditRPS"), 1)
+        self.assertEqual(self.hint_state("EditRPS")["text"], 'Decimal separator here is ","')
+
+    def test_notice_quotes_the_request_as_typed(self):
+        self.type_into("EditMicrostepFreq", "499756,50")
+        self.alt_c()
+        self.assertEqual(
+            self.element("UnreachedText").text,
+            'The requested Microstep Freq. [Hz] of "499756,50" cannot be reached; the largest '
+            "value the registers reach is 499755,859375. The registers were left unchanged.")
+
+
+class InterfaceLanguageTest(PageTest):
+    """A browser in German whose person reads English: the person's
+    languages decide."""
+
+    language = "de-DE"
+    languages = "en-US"
+
+    def test_point_separator_from_the_persons_languages(self):
+        self.assertEqual(self.driver.execute_script("return new Intl.NumberFormat().format(1.5)"),
+                         "1,5")
+        self.type_into("EditRPS", "1,5")
+        self.assertTexts({"EditRPS": "15"})
+        self.assertEqual(self.hint_state("EditRPS")["text"], 'Decimal separator here is "."')
+        self.type_into("EditMicrostepFreq", "1000.0")
+        self.click_calculate()
+        self.assertTexts({"EditZvxVelocity": "1049", "EditMicrostepFreq": "1000.40435791016"})
 
 
 if __name__ == "__main__":

@@ -27,6 +27,12 @@ export default [
       'no-implied-eval': 'error',
       'no-loop-func': 'error',
       'no-promise-executor-return': 'error',
+      // Typed text and the core's texts are shown as text, never parsed as markup.
+      'no-restricted-properties': ['error',
+        ...['innerHTML', 'outerHTML', 'insertAdjacentHTML'].map((property) => ({
+          property, message: 'Show text with textContent and build elements with createElement.',
+        })),
+      ],
       'no-return-assign': 'error',
       'no-self-compare': 'error',
       'no-sequences': 'error',

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The browser page's figures in headless Chromium: the site's size, the
-time from opening index.html to the page being ready for input, and the
-time a Calculate takes to update every field.
+time from opening index.html to the page being ready for input, the time a
+Calculate takes to update every field, the time a 10,000-digit paste into
+Full Steps / Rev. takes to be handled and left by Tab, and the time fitting a
+long number text into a field takes.
 
 Usage: page_bench.py SITE_DIR [--opens N] [--runs N]
 """
@@ -42,6 +44,46 @@ CALCULATE_MS = """
   return times;"""
 
 
+# A 10,000-digit paste into Full Steps / Rev., then Tab, up to the moment the
+# text the field leaves (its largest value, elided) is laid out. The paste
+# goes through the browser's editing (an insertion that fires the input
+# events); the Tab is the focus moving on to the next control.
+PASTE_MS = """
+  const field = document.getElementById('EditMotorFullSteps');
+  const next = document.getElementById('BtnCalculate');
+  const digits = '9'.repeat(arguments[1]);
+  const times = [];
+  for (let i = 0; i < arguments[0]; ++i) {
+    field.focus();
+    field.select();
+    void document.body.offsetHeight;
+    const start = performance.now();
+    document.execCommand('insertText', false, digits);
+    next.focus();
+    void document.body.offsetHeight;
+    times.push(performance.now() - start);
+    if (field.value !== '2147483647') throw new Error('left as ' + field.value.slice(0, 20));
+  }
+  return times;"""
+
+# Fitting one number text into the Revolutions per min. field, as drawing it
+# does when it is not being edited: the time per text of each length, taken
+# over batches (the page's clock ticks in tenths of a millisecond).
+FIT_MS = """
+  const page = window.zorvexPage;
+  const field = page.fields.get('EditRPM');
+  const [length, batches, batch] = arguments;
+  const text = '1.' + '2'.repeat(Math.max(length - 6, 0)) + 'E-13';
+  let fit = page.fit(field, text);  // the field's room and font, read once
+  const times = [];
+  for (let i = 0; i < batches; ++i) {
+    const start = performance.now();
+    for (let j = 0; j < batch; ++j) fit = page.fit(field, text);
+    times.push((performance.now() - start) / batch);
+  }
+  return [times, fit.elided, text.length];"""
+
+
 def site_bytes(site):
     return sum(f.stat().st_size for f in pathlib.Path(site).rglob("*") if f.is_file())
 
@@ -56,6 +98,7 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--opens", type=int, default=20)
     parser.add_argument("--runs", type=int, default=200)
+    parser.add_argument("--pastes", type=int, default=20)
     args = parser.parse_args()
 
     size = site_bytes(args.site)
@@ -82,6 +125,14 @@ def main():
         print(f"first Calculate to every field updated: {times[0]:.1f} ms")
         warm = times[len(times) // 10:]  # after the script engine has warmed up
         print(f"Calculate to every field updated: {summary(warm)}")
+        pastes = driver.execute_script(PASTE_MS, args.pastes, 10000)
+        print(f"10,000-digit paste into Full Steps / Rev. left by Tab: {summary(pastes)}")
+        for length, batches, batch in [(40, 20, 500), (10000, 20, 1), (100000, 10, 1)]:
+            times, elided, chars = driver.execute_script(FIT_MS, length, batches, batch)
+            median = statistics.median(times)
+            figure = f"{median * 1000:.1f} \u00b5s" if median < 1 else f"{median:.1f} ms"
+            print(f"fitting a {chars}-character number text: median {figure}, "
+                  f"max {max(times):.2f} ms over {batches} (drawn {elided})")
     finally:
         browser.close()
 
