@@ -64,8 +64,7 @@ SpinEditBase::SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget
     : QLineEdit(parent),
       own_field_(field ? nullptr : OwnField(kind)),
       field_(field ? field : own_field_.get()),
-      button_(new SpinButton(this)),
-      hint_(new FieldHint(this)) {
+      button_(new SpinButton(this)) {
   Q_ASSERT(field_->Kind() == kind);
   button_->SetFocusControl(this);
   connect(button_, &SpinButton::UpClick, this, &SpinEditBase::StepUp);
@@ -142,6 +141,8 @@ void SpinEditBase::Refuse(const QString& refused) {
   const std::string& separator = field_->DecimalSeparator();
   for (QChar c : refused) {
     if (zorvex::IsOtherDecimalSeparator(QString(c).toStdString(), separator)) {
+      // Made on first need: most fields never show one.
+      if (!hint_) hint_ = new FieldHint(this);
       hint_->Show(QString::fromStdString(zorvex::DecimalSeparatorHint(separator)));
       return;
     }
@@ -255,7 +256,7 @@ void SpinEditBase::focusInEvent(QFocusEvent* event) {
 
 void SpinEditBase::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  hint_->hide();
+  if (hint_) hint_->hide();
   if (LeavesField(event->reason())) field_->Leave();
 }
 

@@ -81,7 +81,7 @@ class SpinEditBase : public QLineEdit {
   bool LeftFromPreviousRun() const { return left_from_previous_run_; }
 
   // The sign of the last beep, for the tests: the flash (its timer running)
-  // and the separator hint.
+  // and the separator hint (null until the first is shown).
   QTimer* FlashTimer() { return &flash_timer_; }
   FieldHint* Hint() const { return hint_; }
 
@@ -133,6 +133,6 @@ class SpinEditBase : public QLineEdit {
   bool focused_before_ = false;
   bool left_from_previous_run_ = false;
   QTimer flash_timer_;
-  FieldHint* hint_;
+  FieldHint* hint_ = nullptr;  // a child, made when first shown
   mutable fitted_number::Cache drawn_;
 };

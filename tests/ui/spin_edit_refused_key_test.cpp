@@ -72,11 +72,11 @@ TEST_P(SeparatorHintTest, TheOtherSeparatorNamesThisOneAtTheField) {
   EXPECT_EQ(edit_->text(), "3005");  // the filter itself is unchanged
   EXPECT_EQ(Beeps(), 1);
   FieldHint* hint = edit_->Hint();
-  ASSERT_NE(hint, nullptr);
   if (QString(c.hint).isEmpty()) {
-    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(hint == nullptr || !hint->isVisible());
     return;
   }
+  ASSERT_NE(hint, nullptr);
   ASSERT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(), c.hint);
   // Just below the field, and typing went on there.
@@ -109,6 +109,7 @@ TEST_F(RefusedKeyTest, AnInputMethodsSeparatorGetsTheHintToo) {
   EXPECT_EQ(edit_->text(), "25");
   EXPECT_EQ(Beeps(), 1);
   EXPECT_TRUE(edit_->FlashTimer()->isActive());
+  ASSERT_NE(edit_->Hint(), nullptr);
   ASSERT_TRUE(edit_->Hint()->isVisible());
   EXPECT_EQ(edit_->Hint()->text(), "Decimal separator here is \".\"");
 }
