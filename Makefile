@@ -66,10 +66,12 @@ bench: deps
 	./$(BUILD)/bench/zorvex_bench
 	if [ -x ./$(BUILD)/bench/zorvex_bench_hardware ]; then ./$(BUILD)/bench/zorvex_bench_hardware; fi
 
-# The window's start-up against a bare window, and Calculate to the last repaint.
+# The window's start-up against a bare window, Calculate to the last repaint,
+# and long texts fitted and pasted.
 bench-startup: bench
 	bench/startup/startup_bench.sh $(BUILD)
 	./$(BUILD)/bench/startup/zorvex_repaint_bench
+	./$(BUILD)/bench/startup/zorvex_long_text_bench
 
 # The README's picture of the window, taken under Xvfb.
 screenshot: build

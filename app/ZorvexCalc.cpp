@@ -1,55 +1,61 @@
 // SPDX-License-Identifier: MIT
 // The program: one calculator window, shown until the user closes it.
-// --help and --version answer on the command line and need no display.
-#include <QCommandLineParser>
+// --help and --version answer on the command line and need no display;
+// anything it does not understand is refused before a window opens.
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "FaultReportingApplication.h"
+#include "StandardOutput.h"
 #include "ZorvexCalcMain.h"
 
 namespace {
 
-// The exit code when the arguments ask for help or the version (after
-// printing it), nothing otherwise. Other arguments are left to Qt.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  const QCoreApplication arguments_only(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Register calculator for the Zorvex stepper-motor controller: converts between the "
-      "chip's register values and physical units (step frequencies, revolutions per second "
-      "and minute, accelerations) in a desktop window.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-  parser.parse(QCoreApplication::arguments());
-  if (parser.isSet("help-all")) parser.process(arguments_only);  // prints, then exits
-  if (parser.isSet(help)) {
-    // The usage line names the program, not the path it was started by.
-    QString text = parser.helpText();
-    const QString started_as = QCoreApplication::arguments().constFirst();
-    text.replace(text.indexOf(started_as), started_as.size(), QCoreApplication::applicationName());
-    std::fputs(qPrintable(text), stdout);
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                qPrintable(QCoreApplication::applicationVersion()));
-    return 0;
-  }
-  return std::nullopt;
+constexpr const char* kName = "ZorvexCalc";
+// The exit status for a command line the program does not understand.
+constexpr int kUsageError = 2;
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int Refuse(const QString& error) {
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kName, qPrintable(error),
+               kName);
+  return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication::setApplicationName("ZorvexCalc");
+  QCoreApplication::setApplicationName(kName);
   QCoreApplication::setApplicationVersion(ZORVEX_VERSION);
-  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+  const command_line::CommandLine command_line = command_line::Read(Arguments(argc, argv));
+  switch (command_line.request) {
+    case command_line::Request::Help:
+      return standard_output::Write(command_line::HelpText(kName).toLocal8Bit());
+    case command_line::Request::Version:
+      return standard_output::Write(QByteArray(kName) + ' ' + ZORVEX_VERSION + '\n');
+    case command_line::Request::Refused:
+      return Refuse(command_line.error);
+    case command_line::Request::Window:
+      break;
+  }
+  if (const std::optional<QString> missing = display_check::MissingDisplay(command_line)) {
+    display_check::ReportNoDisplay(*missing);
+    return display_check::kNoDisplay;
+  }
 
+  std::optional<display_check::FatalMessageGuard> guard(std::in_place);
   FaultReportingApplication application(argc, argv);
+  guard.reset();
   FaultReportingApplication::setApplicationDisplayName(TFormZorvexCalc::kTitle);
   FaultReportingApplication::setWindowIcon(TFormZorvexCalc::ApplicationIcon());
   TFormZorvexCalc FormZorvexCalc;

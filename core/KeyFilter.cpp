@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "KeyFilter.h"
 
+#include <array>
 #include <cstddef>
+
+#include "QuotedText.h"
 
 namespace zorvex {
 
@@ -36,6 +39,18 @@ bool AcceptsTypedText(std::string_view text, std::string_view separator) {
     text.remove_prefix(length);
   }
   return true;
+}
+
+bool IsOtherDecimalSeparator(std::string_view character, std::string_view separator) {
+  constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\u066b"};
+  if (character == separator) return false;
+  for (std::string_view usual : kSeparators)
+    if (character == usual) return true;
+  return false;
+}
+
+std::string DecimalSeparatorHint(std::string_view separator) {
+  return "Decimal separator here is " + QuoteText(separator);
 }
 
 }  // namespace zorvex

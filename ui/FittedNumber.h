@@ -14,6 +14,10 @@ namespace fitted_number {
 // stretch, in percent.
 inline constexpr int kMinimumPixelSize = 8;
 inline constexpr int kNarrowestStretch = 80;
+// Smaller still, only for the shortest elided form (sign, first digit, mark,
+// exponent) where a narrow box cannot hold it at kMinimumPixelSize: the
+// exponent is never cut off.
+inline constexpr int kLastResortPixelSize = 4;
 
 struct Drawn {
   QFont font;
@@ -22,7 +26,8 @@ struct Drawn {
 
 // text as drawn in width pixels with font: unchanged where it fits; otherwise
 // the largest fitting font, and the elided text at the smallest font where
-// none fits.
+// none fits. Linear in the text's length: a long paste is never laid out
+// whole when it cannot fit.
 Drawn Fit(const QFont& font, const QString& text, int width, const QString& separator);
 
 // Fit, remembered for the last text, width and font: a widget repaints far

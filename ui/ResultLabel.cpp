@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPainter>
+
+#include "LeftFromPreviousRunLook.h"
 
 namespace {
 
@@ -45,9 +48,25 @@ ResultLabel::ResultLabel(const QString& text, QWidget* parent) : QLabel(text, pa
 void ResultLabel::SetResult(const QString& shown) {
   if (shown == text()) return;
   setText(shown);
-  setToolTip(shown);
+  setToolTip(left_from_previous_run::ToolTip(shown, left_from_previous_run_));
   QAccessibleValueChangeEvent changed(this, shown);
   QAccessible::updateAccessibility(&changed);
+}
+
+void ResultLabel::SetLeftFromPreviousRun(bool left) {
+  if (left == left_from_previous_run_) return;
+  left_from_previous_run_ = left;
+  // Only the role set here overrides the inherited palette.
+  QPalette look;
+  if (left) {
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    look.setColor(QPalette::WindowText,
+                  left_from_previous_run::DimmedText(inherited.color(QPalette::WindowText),
+                                                     inherited.color(QPalette::Window)));
+  }
+  setPalette(look);
+  setToolTip(left_from_previous_run::ToolTip(text(), left));
+  setAccessibleDescription(left_from_previous_run::Description(left));
 }
 
 QRect ResultLabel::TextArea() const { return contentsRect().adjusted(kIndent, 0, -1, 0); }

@@ -20,6 +20,11 @@ class ResultLabel : public QLabel {
   // Shows text; announces it when it differs from the text shown.
   void SetResult(const QString& text);
 
+  // Marks the text as left from the previous run (dimmed, said so in the
+  // tooltip and the accessible description) or clears the mark.
+  void SetLeftFromPreviousRun(bool left);
+  bool LeftFromPreviousRun() const { return left_from_previous_run_; }
+
   // The decimal separator of the shown numbers, kept whole when eliding.
   void SetDecimalSeparator(const QString& separator) { separator_ = separator; }
 
@@ -32,5 +37,6 @@ class ResultLabel : public QLabel {
 
  private:
   QString separator_ = ".";
+  bool left_from_previous_run_ = false;
   mutable fitted_number::Cache drawn_;
 };

@@ -3,7 +3,9 @@
 //
 // Reads parse decimal or hexadecimal text ("$10" is 16), give MinValue when
 // the text is not an integer and are never clamped; writes clamp. Steps are
-// always 1. Leaving the field rewrites only a value outside its range.
+// always 1. Leaving the field is the field's own Leave: a text that is not an
+// integer inside the range gives way to the clamped value read ("abc" to the
+// minimum), any other stays as typed ("007").
 #pragma once
 
 #include "TypedSpinEdit.h"

@@ -14,7 +14,9 @@
 #include <QStyleOptionFrame>
 #include <utility>
 
+#include "FieldHint.h"
 #include "KeyFilter.h"
+#include "LeftFromPreviousRunLook.h"
 #include "SpinButton.h"
 
 namespace {
@@ -70,7 +72,10 @@ SpinEditBase::SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget
   // Text reaches the field only by typing, pasting and the program's writes.
   setAcceptDrops(false);
   setText(QString::fromStdString(field_->Text()));
-  setToolTip(text());
+  UpdateToolTip();
+  flash_timer_.setSingleShot(true);
+  flash_timer_.setInterval(kFlashMs);
+  connect(&flash_timer_, &QTimer::timeout, this, &SpinEditBase::UpdateLook);
   subscription_ = field_->Subscribe([this](zorvex::Field&) { ShowFieldText(); });
   connect(this, &QLineEdit::textEdited, this,
           [this](const QString& text) { field_->SetText(text.toStdString()); });
@@ -98,7 +103,7 @@ void SpinEditBase::ShowFieldText() {
     setText(shown);
     setCursorPosition(qMin(cursor, static_cast<int>(shown.size())));
   }
-  setToolTip(shown);
+  UpdateToolTip();
   emit Change();
 }
 
@@ -126,7 +131,48 @@ void SpinEditBase::StepDown() {
 
 void SpinEditBase::Beep() {
   QApplication::beep();
+  flash_timer_.start();
+  UpdateLook();
   emit Beeped();
+}
+
+void SpinEditBase::Refuse(const QString& refused) {
+  Beep();
+  const std::string& separator = field_->DecimalSeparator();
+  for (QChar c : refused) {
+    if (zorvex::IsOtherDecimalSeparator(QString(c).toStdString(), separator)) {
+      // Made on first need: most fields never show one.
+      if (!hint_) hint_ = new FieldHint(this);
+      hint_->Show(QString::fromStdString(zorvex::DecimalSeparatorHint(separator)));
+      return;
+    }
+  }
+}
+
+void SpinEditBase::SetLeftFromPreviousRun(bool left) {
+  if (left == left_from_previous_run_) return;
+  left_from_previous_run_ = left;
+  UpdateLook();
+  UpdateToolTip();
+  setAccessibleDescription(left_from_previous_run::Description(left));
+}
+
+void SpinEditBase::UpdateLook() {
+  // Only the roles set here override the inherited palette.
+  QPalette look;
+  if (flash_timer_.isActive()) look.setColor(QPalette::Base, QColor::fromRgb(kFlashColour));
+  if (left_from_previous_run_) {
+    const QPalette inherited =
+        parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    look.setColor(QPalette::Text,
+                  left_from_previous_run::DimmedText(inherited.color(QPalette::Text),
+                                                     inherited.color(QPalette::Base)));
+  }
+  setPalette(look);
+}
+
+void SpinEditBase::UpdateToolTip() {
+  setToolTip(left_from_previous_run::ToolTip(text(), left_from_previous_run_));
 }
 
 void SpinEditBase::keyPressEvent(QKeyEvent* event) {
@@ -151,7 +197,7 @@ void SpinEditBase::keyPressEvent(QKeyEvent* event) {
 bool SpinEditBase::FilterTypedChar(QKeyEvent* event) {
   const std::optional<QChar> c = TypedChar(event);
   if (!c || AcceptsChar(*c)) return false;
-  Beep();
+  Refuse(*c);
   event->accept();
   return true;
 }
@@ -165,10 +211,10 @@ bool SpinEditBase::SwallowClipboardEdit(QKeyEvent* event) {
 
 void SpinEditBase::inputMethodEvent(QInputMethodEvent* event) {
   QString kept;
-  for (QChar c : event->commitString())
-    if (AcceptsChar(c)) kept += c;
-  if (kept.size() == event->commitString().size()) return QLineEdit::inputMethodEvent(event);
-  Beep();
+  QString refused;
+  for (QChar c : event->commitString()) (AcceptsChar(c) ? kept : refused) += c;
+  if (refused.isEmpty()) return QLineEdit::inputMethodEvent(event);
+  Refuse(refused);
   QInputMethodEvent filtered(event->preeditString(), event->attributes());
   filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&filtered);
@@ -210,6 +256,7 @@ void SpinEditBase::focusInEvent(QFocusEvent* event) {
 
 void SpinEditBase::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  if (hint_) hint_->hide();
   if (LeavesField(event->reason())) field_->Leave();
 }
 

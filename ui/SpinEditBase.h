@@ -10,15 +10,22 @@
 // focus rules and the geometry. While it is not being edited, a text wider
 // than the edit area is drawn fitted (smaller, else elided) and is whole in
 // the tooltip.
+//
+// Every beep is seen as well as heard: the field's background flashes for
+// kFlashMs (many desktops have no bell). A refused key that is another
+// locale's decimal separator also shows a hint below the field naming this
+// locale's one.
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
 #include "Field.h"
 #include "FittedNumber.h"
 
+class FieldHint;
 class QMenu;
 class SpinButton;
 
@@ -26,6 +33,10 @@ class SpinEditBase : public QLineEdit {
   Q_OBJECT
 
  public:
+  static constexpr int kFlashMs = 200;
+  // The flash's background, as the page's.
+  static constexpr QRgb kFlashColour = 0xffffb4b4;
+
   ~SpinEditBase() override;
 
   zorvex::Field& Field() { return *field_; }
@@ -63,6 +74,17 @@ class SpinEditBase : public QLineEdit {
   // edit the text.
   QMenu* CreateContextMenu();
 
+  // Marks the text as left from the previous run (dimmed, said so in the
+  // tooltip and the accessible description) or clears the mark. The window
+  // sets it after each run and on each change of the field.
+  void SetLeftFromPreviousRun(bool left);
+  bool LeftFromPreviousRun() const { return left_from_previous_run_; }
+
+  // The sign of the last beep, for the tests: the flash (its timer running)
+  // and the separator hint (null until the first is shown).
+  QTimer* FlashTimer() { return &flash_timer_; }
+  FieldHint* Hint() const { return hint_; }
+
  signals:
   void Change();  // the field's text changed
   void Beeped();  // every beep, so that the tests can count them
@@ -75,6 +97,7 @@ class SpinEditBase : public QLineEdit {
   // spin edit does nothing.
   virtual void ApplyEnter() {}
 
+  // The beep, seen as a flash.
   void Beep();
 
   void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +114,10 @@ class SpinEditBase : public QLineEdit {
 
   bool ClipboardEditAllowed() const { return editor_enabled_ && !isReadOnly(); }
   bool FilterTypedChar(QKeyEvent* event);
+  // Beeps for refused typed text; hints where it holds another separator.
+  void Refuse(const QString& refused);
+  void UpdateLook();
+  void UpdateToolTip();
   bool SwallowClipboardEdit(QKeyEvent* event);
   void ShowFieldText();
   void PlaceButton();
@@ -104,5 +131,8 @@ class SpinEditBase : public QLineEdit {
   bool editor_enabled_ = true;
   bool auto_select_ = true;
   bool focused_before_ = false;
+  bool left_from_previous_run_ = false;
+  QTimer flash_timer_;
+  FieldHint* hint_ = nullptr;  // a child, made when first shown
   mutable fitted_number::Cache drawn_;
 };

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "CalculatorGlyph.h"
+#include "FaultCause.h"
 #include "FaultReporting.h"
 #include "FittedFont.h"
 #include "FloatSpinEdit.h"
@@ -101,15 +102,27 @@ void TFormZorvexCalc::CreateControls() {
 
 QWidget* TFormZorvexCalc::CreateControl(const window_layout::Row& row, QWidget* group) {
   zorvex::Field& field = calculator_[row.field];
+  SpinEditBase* edit = nullptr;
   switch (field.Kind()) {
     case FieldKind::Integer:
-      return new TSpinEdit(field, group);
+      edit = new TSpinEdit(field, group);
+      break;
     case FieldKind::Float:
-      return new TFloatSpinEdit(field, group);
+      edit = new TFloatSpinEdit(field, group);
+      break;
     case FieldKind::Choice:
       return CreateChoice(group);
     case FieldKind::Result:
       break;
+  }
+  if (edit) {
+    edits_.emplace_back(row.field, edit);
+    // An edit clears the field's mark; the run's own writes are marked after it.
+    connect(edit, &SpinEditBase::Change, this, [this, id = row.field, edit] {
+      if (!calculator_.Calculating())
+        edit->SetLeftFromPreviousRun(calculator_.IsLeftFromPreviousRun(id));
+    });
+    return edit;
   }
   auto* result = new ResultLabel(FromStd(field.Text()), group);
   result->SetDecimalSeparator(FromStd(calculator_.Fields().DecimalSeparator()));
@@ -207,8 +220,31 @@ void TFormZorvexCalc::BtnCalculateClick() {
   }
   // Fields written before a fault keep their new text: show them either way.
   ShowResults();
-  if (fault) fault_reporting::ReportFault(fault);
+  MarkLeftFromPreviousRun();
+  if (fault) ShowFault(fault);
   ShowUnreachedNotice();
+}
+
+void TFormZorvexCalc::MarkLeftFromPreviousRun() {
+  for (const auto& [id, edit] : edits_)
+    edit->SetLeftFromPreviousRun(calculator_.IsLeftFromPreviousRun(id));
+  for (const auto& [id, result] : results_)
+    result->SetLeftFromPreviousRun(calculator_.IsLeftFromPreviousRun(id));
+}
+
+void TFormZorvexCalc::ShowFault(const std::exception_ptr& fault) {
+  // The fault's own description, then its cause as the fields show it. The
+  // box opens outside the catch block: no exception is in flight while it
+  // delivers events.
+  QString message;
+  try {
+    std::rethrow_exception(fault);
+  } catch (const zorvex::ArithmeticFault& arithmetic) {
+    message = FromStd(zorvex::DescribeFault(arithmetic, calculator_));
+  } catch (...) {
+    message = fault_reporting::FaultMessage(fault);
+  }
+  fault_reporting::ShowFault(message);
 }
 
 void TFormZorvexCalc::ShowResults() {

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ class QComboBox;
 class QMessageBox;
 class QPushButton;
 class ResultLabel;
+class SpinEditBase;
 
 class TFormZorvexCalc : public QWidget {
   Q_OBJECT
@@ -43,7 +45,9 @@ class TFormZorvexCalc : public QWidget {
   static QIcon ApplicationIcon();
 
  public slots:
-  // The Calculate run. A fault is shown by the top-level fault handler.
+  // The Calculate run. A fault is shown in the error box, with its cause in
+  // the user's terms; what the run did not write is marked as left from the
+  // previous run until the next complete run (or an edit of that field).
   void BtnCalculateClick();
 
  protected:
@@ -60,6 +64,9 @@ class TFormZorvexCalc : public QWidget {
   void ApplyFonts();
 
   void ShowResults();
+  // Marks what a faulted run left from the previous run, and clears the marks.
+  void MarkLeftFromPreviousRun();
+  void ShowFault(const std::exception_ptr& fault);
   void ShowChoice();
   void ShowUnreachedNotice();
   void PlaceBesideWindow(QWidget& notice) const;
@@ -69,6 +76,7 @@ class TFormZorvexCalc : public QWidget {
   // The groups and the button: with them go the views they hold.
   std::vector<std::unique_ptr<QWidget>> top_controls_;
   std::vector<std::pair<zorvex::FieldId, ResultLabel*>> results_;
+  std::vector<std::pair<zorvex::FieldId, SpinEditBase*>> edits_;
   QComboBox* CbZvxMicrosteps = nullptr;
   QPushButton* BtnCalculate = nullptr;
   zorvex::Field::Subscription choice_subscription_;

@@ -38,3 +38,22 @@ TEST(KeyFilter, TextIsAcceptedOnlyWhenEveryCharacterIs) {
   EXPECT_FALSE(AcceptsTypedText("\xC3", "."));  // a sequence cut short
   EXPECT_FALSE(AcceptsTypedText("\x80", "."));  // no lead byte
 }
+
+TEST(KeyFilter, NamesTheOtherLocalesDecimalSeparators) {
+  struct Case {
+    std::string typed;
+    std::string separator;
+    bool other;
+  };
+  const Case cases[] = {
+      {",", ".", true},      {".", ",", true},  {"\u066b", ".", true},
+      {".", "\u066b", true}, {".", ".", false}, {",", ",", false},
+      {"e", ".", false},     {"'", ".", false}, {" ", ",", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zorvex::IsOtherDecimalSeparator(c.typed, c.separator), c.other)
+        << "'" << c.typed << "' with separator '" << c.separator << "'";
+  }
+  EXPECT_EQ(zorvex::DecimalSeparatorHint(","), "Decimal separator here is \",\"");
+  EXPECT_EQ(zorvex::DecimalSeparatorHint("\u066b"), "Decimal separator here is \"\u066b\"");
+}

@@ -176,7 +176,8 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheWindowUsable) {
     ASSERT_EQ(closer.Seen().size(), 1u);
     const SeenBox& box = closer.Seen().front();
     EXPECT_EQ(box.title, "Zorvex Calculator");
-    EXPECT_EQ(box.text.toStdString(), message);
+    // Its own description first, then its cause in the user's terms.
+    EXPECT_EQ(box.text.toStdString(), message + "; the clock frequency is 0 Hz");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_TRUE(box.application_modal);

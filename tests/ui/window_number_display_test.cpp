@@ -8,6 +8,7 @@
 
 #include "FittedNumber.h"
 #include "ResultLabel.h"
+#include "SpinButton.h"
 #include "SpinEditBase.h"
 #include "window_test_support.h"
 
@@ -172,4 +173,55 @@ TEST_F(NumberDisplayTest, EveryTextARegisterSettingGivesIsDrawnWhole) {
     }
   }
   EXPECT_GT(texts, 5000);
+}
+
+// Pixels darker than the background right of the widget's text area, up to
+// its frame (the buttons hidden).
+template <class W>
+int InkRightOfTheTextArea(W& widget) {
+  const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+  const qreal scale = image.devicePixelRatio();
+  const QRect area = widget.TextArea();
+  int ink = 0;
+  for (int y = qRound(area.top() * scale); y < qRound((area.bottom() + 1) * scale); ++y)
+    for (int x = qRound((area.right() + 1) * scale); x < qRound((widget.width() - 3) * scale); ++x)
+      ink += qGray(image.pixel(x, y)) < 160;
+  return ink;
+}
+
+TEST_F(NumberDisplayTest, NoTextOfAnyLengthIsDrawnUnderTheSpinButtons) {
+  std::vector<QString> texts;
+  for (int digits : {1, 8, 12, 16, 20, 30, 40, 100, 10000}) {
+    const QString run(digits, '9');
+    texts.push_back(run);
+    texts.push_back("-0" + run);
+    texts.push_back("-9." + run + "E-999999");
+    texts.push_back("1." + run + "E308");
+    texts.push_back(run + "x");  // not a number text
+  }
+  for (const auto& spec : zorvex::FieldSpecs()) {
+    if (spec.kind == zorvex::FieldKind::Choice) continue;
+    QWidget* control = Control(spec.name);
+    auto* edit = qobject_cast<SpinEditBase*>(control);
+    auto* result = qobject_cast<ResultLabel*>(control);
+    if (edit) {
+      // The text area ends before the buttons begin; hidden, they show what
+      // is drawn under them.
+      EXPECT_LT(edit->TextArea().right(), edit->Button()->geometry().left()) << spec.name;
+      edit->Button()->hide();
+    }
+    const int width = edit ? edit->TextArea().width() : result->TextArea().width();
+    for (const QString& text : texts) {
+      SCOPED_TRACE(std::string(spec.name) + " " + text.left(24).toStdString());
+      Show(spec.id, text);
+      EXPECT_EQ(edit ? InkRightOfTheTextArea(*edit) : InkRightOfTheTextArea(*result), 0);
+      const fitted_number::Drawn drawn = edit ? edit->Drawn() : result->Drawn();
+      EXPECT_LE(QFontMetrics(drawn.font).horizontalAdvance(drawn.text), width)
+          << drawn.text.toStdString() << " at " << drawn.font.pixelSize() << " px";
+      if (!ExponentOf(text).isEmpty()) {
+        EXPECT_TRUE(drawn.text.endsWith(ExponentOf(text))) << drawn.text.toStdString();
+      }
+    }
+    if (edit) edit->Button()->show();
+  }
 }

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// What the program is asked on its command line.
+//
+// Two kinds of option share it: the program's own (--help, --version), read
+// here, and the toolkit's (-platform offscreen, -style fusion, ...), which
+// the application object reads again and takes out. Anything else is
+// refused, so that a typo never silently opens the window.
+//
+// A new option of the program's own is one entry in OwnOptions() and one
+// member here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace command_line {
+
+enum class Request {
+  Window,   // open the window
+  Help,     // print HelpText()
+  Version,  // print the name and the version
+  Refused,  // print `error` and the hint to --help
+};
+
+struct CommandLine {
+  Request request = Request::Window;
+  QString error;  // for Refused: what is wrong, as a sentence
+  // The toolkit options the display depends on, as given (last one wins);
+  // empty where not given.
+  QString platform;
+  QString display;
+};
+
+// arguments: the program's arguments without the program itself.
+CommandLine Read(const QStringList& arguments);
+
+// The help text, under 80 columns, naming the program by `name`.
+QString HelpText(const QString& name);
+
+}  // namespace command_line
