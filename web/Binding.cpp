@@ -13,6 +13,7 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .class_function("fieldKind", &PageCalculator::FieldKind)
       .class_function("choiceItemCount", &PageCalculator::ChoiceItemCount)
       .class_function("choiceItem", &PageCalculator::ChoiceItem)
+      .class_function("leftFromPreviousRunNote", &PageCalculator::LeftFromPreviousRunNote)
       .function("decimalSeparator", &PageCalculator::DecimalSeparator)
       .function("text", &PageCalculator::Text)
       .function("selectedIndex", &PageCalculator::SelectedIndex)

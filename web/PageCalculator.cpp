@@ -7,9 +7,9 @@
 #include "Arithmetic.h"
 #include "FaultCause.h"
 #include "KeyFilter.h"
+#include "LeftFromPreviousRun.h"
 #include "NumberElision.h"
 #include "RunNotice.h"
-#include "SeparatorHint.h"
 
 namespace zorvex {
 
@@ -94,7 +94,8 @@ bool PageCalculator::AcceptsTyped(const std::string& text) const {
 
 std::string PageCalculator::RefusalHint(const std::string& typed) const {
   const std::string separator = DecimalSeparator();
-  return IsOtherDecimalSeparator(typed, separator) ? SeparatorHint(separator) : std::string();
+  return IsOtherDecimalSeparator(typed, separator) ? DecimalSeparatorHint(separator)
+                                                   : std::string();
 }
 
 std::string PageCalculator::Elide(const std::string& text, int max_chars) const {
@@ -118,6 +119,10 @@ std::string PageCalculator::RunNotice() const { return RunNoticeText(calculator_
 bool PageCalculator::IsLeftFromPreviousRun(const std::string& name) const {
   const auto id = FindField(name);
   return id && calculator_.IsLeftFromPreviousRun(*id);
+}
+
+std::string PageCalculator::LeftFromPreviousRunNote() {
+  return std::string(kLeftFromPreviousRunNote);
 }
 
 }  // namespace zorvex

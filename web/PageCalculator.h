@@ -61,6 +61,8 @@ class PageCalculator {
   // before that run, which it did not reach. Edits clear it, so ask again
   // after each action.
   bool IsLeftFromPreviousRun(const std::string& name) const;
+  // What such a field says of itself, in the window's words.
+  static std::string LeftFromPreviousRunNote();
 
  private:
   std::optional<FieldId> InputField(const std::string& name) const;

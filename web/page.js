@@ -70,9 +70,6 @@
   const NUMBER_CHARACTERS = '0123456789+-E\u2026';
   // How long the separator hint stays beside its field.
   const HINT_MS = 4000;
-  // What a field left from before a faulted run says in its tooltip and to
-  // a screen reader.
-  const LEFT_NOTE = 'Not recalculated: left from before the last Calculate, which stopped at a fault.';
 
   function place(element, box) {
     const [left, top, width, height] = box;
@@ -103,6 +100,9 @@
   class CalculatorPage {
     constructor(core, form) {
       this.calc = new core.Calculator(browserDecimalSeparator());
+      // What a field left from before a faulted run says in its tooltip and
+      // to a screen reader: the window's wording, from the core.
+      this.leftNote = core.Calculator.leftFromPreviousRunNote();
       this.calculatorClass = core.Calculator;
       this.form = form;
       // name -> { kind, element, view (elided form), shown, left (from before a fault) }
@@ -159,7 +159,7 @@
       const note = document.createElement('span');
       note.id = 'LeftNote';
       note.hidden = true;
-      note.textContent = LEFT_NOTE;
+      note.textContent = this.leftNote;
       return note;
     }
 
@@ -523,7 +523,7 @@
       field.shown = key;
       const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
       element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
-      element.title = field.left ? text + '\n' + LEFT_NOTE : text;
+      element.title = field.left ? text + '\n' + this.leftNote : text;
       // Elided forms are rare: touch the view only when one comes or goes.
       if (fit.elided !== null || !field.view.hidden) {
         element.classList.toggle('elided', fit.elided !== null);

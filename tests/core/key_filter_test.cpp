@@ -46,13 +46,15 @@ TEST(KeyFilter, NamesTheOtherLocalesDecimalSeparators) {
     bool other;
   };
   const Case cases[] = {
-      {",", ".", true},      {".", ",", true},  {"\u066b", ".", true},
-      {".", "\u066b", true}, {".", ".", false}, {",", ",", false},
-      {"e", ".", false},     {"'", ".", false}, {" ", ",", false},
+      {",", ".", true},  {".", ",", true},  {"\u066b", ".", true}, {".", "\u066b", true},
+      {".", ".", false}, {",", ",", false}, {"e", ".", false},     {"'", ".", false},
+      {" ", ",", false}, {"", ".", false},  {",.", ".", false},    {"5", ",", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(zorvex::IsOtherDecimalSeparator(c.typed, c.separator), c.other)
         << "'" << c.typed << "' with separator '" << c.separator << "'";
+    // The hint explains a refusal: what it names is never accepted.
+    if (c.other) EXPECT_FALSE(zorvex::AcceptsTypedChar(c.typed, c.separator)) << c.typed;
   }
   EXPECT_EQ(zorvex::DecimalSeparatorHint(","), "Decimal separator here is \",\"");
   EXPECT_EQ(zorvex::DecimalSeparatorHint("\u066b"), "Decimal separator here is \"\u066b\"");

@@ -114,7 +114,8 @@ OVERVIEW_RESULT = {
 
 
 # What a field left from before a faulted run says besides its text.
-LEFT_NOTE = "Not recalculated: left from before the last Calculate, which stopped at a fault."
+LEFT_NOTE = ("Left from the previous run: the last calculation ended in a fault before it "
+             "updated this field.")
 
 # Each number field and result as drawn: its text, tooltip, whether an elided
 # form is drawn over it, what is drawn, whether that fits its box at a
