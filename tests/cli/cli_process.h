@@ -17,3 +17,8 @@ struct CliResult {
 // test's choice ("C" unless it says otherwise).
 CliResult RunCli(const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment = {"LC_ALL=C"});
+
+// The same with standard output going to the file `stdout_path` (opened for
+// writing, "/dev/full" for a full disk); `out` stays empty.
+CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment = {"LC_ALL=C"});

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The real zorvexcalc-cli binary: arguments in, texts and exit status out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -26,6 +29,7 @@ constexpr int kSuccess = Code(ExitStatus::Success);
 constexpr int kFault = Code(ExitStatus::ArithmeticFault);
 constexpr int kUsage = Code(ExitStatus::UsageError);
 constexpr int kWarning = Code(ExitStatus::Warning);
+constexpr int kOutputError = Code(ExitStatus::OutputError);
 
 Json RunJson(const Args& arguments, CliResult& result) {
   Args with_format{"--format=json"};
@@ -659,6 +663,59 @@ TEST(CliInformation, HelpListsEveryExitStatus) {
         << meaning.meaning;
   }
   EXPECT_NE(Code(ExitStatus::InternalError), kFault);
+}
+
+// ---- Output that cannot be written -------------------------------------------
+
+struct OutputCase {
+  const char* name;
+  Args arguments;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class CliFullDisk : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(CliFullDisk, SaysSoAndExitsWithItsOwnStatus) {
+  const CliResult result = RunCliWritingTo("/dev/full", GetParam().arguments);
+  EXPECT_EQ(result.status, kOutputError) << result.err;
+  const std::vector<std::string> lines = Lines(result.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "zorvexcalc-cli: cannot write to standard output: No space left on device");
+}
+
+const OutputCase kOutputCases[] = {
+    {"Table", {"--rpm=300"}},
+    {"Json", {"--format=json", "--rpm=300"}},
+    {"Help", {"--help"}},
+    {"Version", {"--version"}},
+    // Lost output outranks a warning or a fault.
+    {"TableAfterAWarning", {"--clock=20000000"}},
+    {"JsonAfterAFault", {"--format=json", "--set=EditFClk=0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, CliFullDisk, ::testing::ValuesIn(kOutputCases),
+                         zorvex::testing::CaseName());
+
+TEST(CliOutput, AFileGetsEveryByteTheTerminalDoes) {
+  char pattern[] = "/tmp/zorvex-cli-output-XXXXXX";
+  const int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const Args arguments{"--help"};
+  const CliResult written = RunCliWritingTo(pattern, arguments);
+  std::ifstream file(pattern, std::ios::binary);
+  const std::string contents((std::istreambuf_iterator<char>(file)), {});
+  std::filesystem::remove(pattern);
+  EXPECT_EQ(written.status, kSuccess) << written.err;
+  EXPECT_EQ(written.err, "");
+  EXPECT_EQ(contents, RunCli(arguments).out);
+}
+
+TEST(CliOutput, NothingToWriteIsNoOutputError) {
+  // A usage error writes nothing to standard output: a full disk loses nothing.
+  const CliResult result = RunCliWritingTo("/dev/full", {"--speed=5"});
+  EXPECT_EQ(result.status, kUsage) << result.err;
 }
 
 TEST(CliInformation, VersionIsTheProjectVersion) {
