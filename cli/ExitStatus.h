@@ -24,7 +24,8 @@ inline constexpr std::array<ExitStatusMeaning, 6> kExitStatusMeanings{{
     {ExitStatus::Success, "success"},
     {ExitStatus::ArithmeticFault, "an arithmetic fault ended a Calculate run"},
     {ExitStatus::UsageError, "usage error: nothing was calculated"},
-    {ExitStatus::Warning, "a warning: a request out of reach or superseded, a value clamped"},
+    {ExitStatus::Warning,
+     "a warning: a value clamped, not a number or not used; a request unreached"},
     {ExitStatus::InternalError, "internal error"},
     {ExitStatus::OutputError, "standard output could not be written in full"},
 }};
