@@ -252,8 +252,8 @@ class ArgumentParser {
     if (!IsUsableDecimalSeparator(separator_)) {
       const std::string whose =
           app_.count("--decimal") > 0 ? "--decimal: " : "the locale's decimal separator ";
-      return UsageError{whose + QuoteText(separator_) + " cannot be a decimal separator: " +
-                        kDecimalSeparatorRule};
+      return UsageError{whose + QuoteText(separator_) +
+                        " cannot be a decimal separator: " + kDecimalSeparatorRule};
     }
     CommandLine command_line;
     command_line.format = format_ == "json" ? OutputFormat::Json : OutputFormat::Table;

@@ -13,7 +13,9 @@ namespace {
 
 // The code point of one well-formed UTF-8 sequence.
 std::uint32_t CodePoint(std::string_view sequence) {
-  const auto byte = [&sequence](std::size_t i) { return static_cast<std::uint32_t>(sequence[i]) & 0xFF; };
+  const auto byte = [&sequence](std::size_t i) {
+    return static_cast<std::uint32_t>(sequence[i]) & 0xFF;
+  };
   if (sequence.size() == 1) return byte(0);
   std::uint32_t code = byte(0) & (0x7F >> sequence.size());
   for (std::size_t i = 1; i < sequence.size(); ++i) code = (code << 6) | (byte(i) & 0x3F);
@@ -41,7 +43,8 @@ bool IsUnseen(std::uint32_t code) {
   for (const auto& [first, last] : kUnseen) {
     if (code >= first && code <= last) return true;
   }
-  // Private use and noncharacters show nothing a reader could check.
+  // Private use characters, the specials (U+FFFD stands for bytes that could
+  // not be read) and noncharacters show nothing a reader could check.
   return (code >= 0xE000 && code <= 0xF8FF) || (code >= 0xFFF0 && code <= 0xFFFF) ||
          code >= 0xF0000;
 }
@@ -51,8 +54,8 @@ bool IsUnseen(std::uint32_t code) {
 bool IsUsableDecimalSeparator(std::string_view separator) {
   if (separator.empty() || Utf8SequenceLength(separator) != separator.size()) return false;
   const std::uint32_t code = CodePoint(separator);
-  if (code < 0x80 && std::string_view("0123456789+-Ee").find(static_cast<char>(code)) !=
-                         std::string_view::npos) {
+  if (code < 0x80 &&
+      std::string_view("0123456789+-Ee").find(static_cast<char>(code)) != std::string_view::npos) {
     return false;
   }
   return !IsUnseen(code);

@@ -35,7 +35,8 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> NearestNames(std::string_view typed, const std::vector<std::string>& names) {
+std::vector<std::string> NearestNames(std::string_view typed,
+                                      const std::vector<std::string>& names) {
   const std::string wanted = Comparable(typed);
   // Longer than any name, the text cannot be a slip; it is not compared.
   constexpr std::size_t kLongestCompared = 64;

@@ -8,9 +8,7 @@ namespace zorvex::cli {
 
 namespace {
 
-const char* GroupName(FieldId id) {
-  return IsInVelocityGroup(id) ? "velocity" : "acceleration";
-}
+const char* GroupName(FieldId id) { return IsInVelocityGroup(id) ? "velocity" : "acceleration"; }
 
 // The later edit that made `dropped` stale: the same field given again, a
 // microsteps selection (which makes a queued velocity request stale, as the
@@ -23,8 +21,7 @@ std::string LaterEdit(FieldId by, FieldId dropped) {
 
 // What the field's reading of a text says, for a message: "is outside its
 // range 1 to 16000000", "is not an integer".
-std::string ReadingProblem(FieldId field, const FieldReading& reading,
-                           std::string_view separator) {
+std::string ReadingProblem(FieldId field, const FieldReading& reading, std::string_view separator) {
   const FieldSpec& spec = SpecOf(field);
   if (reading.IsNumber()) {
     return "is outside its range " + GeneralNumberText(spec.min_value, separator) + " to " +
@@ -57,7 +54,8 @@ WarningNote SupersededWarning(const Action& dropped, const ActionPlace& by, Fiel
   note.place = PlaceOf(dropped);
   note.field = dropped.field;
   note.by = by;
-  note.message = "not used: superseded by " + by.Named() + ", " + LaterEdit(by_field, dropped.field);
+  note.message =
+      "not used: superseded by " + by.Named() + ", " + LaterEdit(by_field, dropped.field);
   return note;
 }
 
@@ -79,9 +77,9 @@ WarningNote ClampedWarning(const ActionPlace& place, FieldId field, std::string 
   note.kind = WarningNote::Kind::Clamped;
   note.place = place;
   note.field = field;
-  const std::string what = typed.empty() ? std::string("is empty")
-                                         : QuoteText(typed) + " " +
-                                               ReadingProblem(field, reading, separator);
+  const std::string what = typed.empty()
+                               ? std::string("is empty")
+                               : QuoteText(typed) + " " + ReadingProblem(field, reading, separator);
   note.message = std::string(SpecOf(field).label) + " " + what + "; used " + used;
   note.typed = std::move(typed);
   note.used = std::move(used);
@@ -114,8 +112,8 @@ WarningNote UnreachedWarning(const ActionPlace& run, const UnreachedRequest& req
   note.request = request;
   const FieldReading reading = ReadFieldText(SpecOf(request.field), as_typed.text, separator);
   note.requested = reading.IsNumber() ? reading.value : request.requested;
-  note.typed = as_typed.text.empty() ? GeneralNumberText(request.requested, separator)
-                                     : as_typed.text;
+  note.typed =
+      as_typed.text.empty() ? GeneralNumberText(request.requested, separator) : as_typed.text;
   return note;
 }
 

@@ -118,6 +118,12 @@ CliResult RunCli(const std::vector<std::string>& arguments,
   return Run(arguments, environment, nullptr);
 }
 
+bool ArgumentBytesArriveUnchanged() {
+  const std::string program = CliCommand().front();
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  return name.rfind("node", 0) != 0;
+}
+
 CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment) {
   return Run(arguments, environment, &stdout_path);

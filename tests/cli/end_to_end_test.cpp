@@ -390,8 +390,8 @@ TEST_P(CliMessage, NamesWhatTheUserTyped) {
   std::string messages;
   for (const char* list : {"warnings", "errors"}) {
     for (const Json& note : document.at(list)) {
-      messages += "\"" + note.at("action").get<std::string>() + "\": " +
-                  note.at("message").get<std::string>() + "\n";
+      messages += "\"" + note.at("action").get<std::string>() +
+                  "\": " + note.at("message").get<std::string>() + "\n";
     }
   }
   for (const std::string& shown : c.shown) {
@@ -471,9 +471,9 @@ TEST(CliJson, SupersededAndClampedWarningsCarryTheirParts) {
   const Json document = RunJson({"--rpm=1e9", "--rpm=-5", "--velocity=5000"}, result);
   const Json& warnings = document.at("warnings");
   // The replay: the register, then the requests in the order typed.
-  ASSERT_EQ(WarningTags(warnings), (std::vector<std::string>{"clamped@3", "clamped@1",
-                                                             "superseded@1", "clamped@2",
-                                                             "superseded@3"}))
+  ASSERT_EQ(WarningTags(warnings),
+            (std::vector<std::string>{"clamped@3", "clamped@1", "superseded@1", "clamped@2",
+                                      "superseded@3"}))
       << warnings.dump();
   EXPECT_EQ(warnings[0].at("typed"), "5000");
   EXPECT_EQ(warnings[0].at("used"), "2047");
@@ -687,15 +687,20 @@ TEST(CliTable, GroupsFollowTheWindow) {
 struct UsageCase {
   const char* name;
   Args arguments;
-  const char* named;  // what the message must point at
+  const char* named;            // what the message must point at
+  bool bytes_not_utf8 = false;  // the arguments hold bytes that are not UTF-8
 };
 
 void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
+constexpr const char* kNodeDecodesArguments =
+    "Node decodes the arguments as UTF-8: bytes that are not UTF-8 arrive as U+FFFD";
+
 TEST_P(CliUsage, ExitsTwoWithOneLine) {
   const UsageCase& c = GetParam();
+  if (c.bytes_not_utf8 && !ArgumentBytesArriveUnchanged()) GTEST_SKIP() << kNodeDecodesArguments;
   const CliResult result = RunCli(c.arguments);
   EXPECT_EQ(result.status, kUsage);
   EXPECT_EQ(result.out, "");
@@ -737,7 +742,7 @@ const UsageCase kUsageCases[] = {
     {"TwoCharactersAsSeparator", {"--decimal=.."}, "\"..\" cannot be"},
     {"BlankAsSeparator", {"--decimal= "}, "\" \" cannot be"},
     {"ControlCharacterAsSeparator", {"--decimal=\x1b"}, "\"\\x1B\" cannot be"},
-    {"BytesNotUtf8AsSeparator", {"--decimal=\xFF"}, "\"\\xFF\" cannot be"},
+    {"BytesNotUtf8AsSeparator", {"--decimal=\xFF"}, "\"\\xFF\" cannot be", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, CliUsage, ::testing::ValuesIn(kUsageCases), zorvex::testing::CaseName());
@@ -807,7 +812,8 @@ struct QuoteCase {
   const char* name;
   Args arguments;
   int status;
-  std::string shown;  // on stderr, as quoted
+  std::string shown;            // on stderr, as quoted
+  bool bytes_not_utf8 = false;  // the arguments hold bytes that are not UTF-8
 };
 
 void PrintTo(const QuoteCase& c, std::ostream* out) { *out << c.name; }
@@ -821,6 +827,7 @@ bool IsControl(char c) {
 
 TEST_P(CliQuotedText, StaysOnItsLineEscapedAndShort) {
   const QuoteCase& c = GetParam();
+  if (c.bytes_not_utf8 && !ArgumentBytesArriveUnchanged()) GTEST_SKIP() << kNodeDecodesArguments;
   const CliResult result = RunCli(c.arguments);
   EXPECT_EQ(result.status, c.status) << result.err;
   EXPECT_TRUE(zorvex::IsUtf8(result.err)) << result.err;
@@ -854,11 +861,13 @@ const QuoteCase kQuoteCases[] = {
     {"BytesNotUtf8InAFieldName",
      {"--set=Edit\xFF\xFE=1"},
      kUsage,
-     "unknown field name \"Edit\\xFF\\xFE\""},
+     "unknown field name \"Edit\\xFF\\xFE\"",
+     true},
     {"LongPasteIsShortened",
      {"--set=EditMotorFullSteps=" + kNines, "--leave=EditMotorFullSteps"},
      kWarning,
-     "Full Steps / Rev. " + kNinesQuoted + " is outside its range 1 to 2147483647; used 2147483647"},
+     "Full Steps / Rev. " + kNinesQuoted +
+         " is outside its range 1 to 2147483647; used 2147483647"},
     {"LongUnknownOption",
      {"--" + std::string(5000, 'x')},
      kUsage,
@@ -884,7 +893,8 @@ TEST_P(CliFullDisk, SaysSoAndExitsWithItsOwnStatus) {
   EXPECT_EQ(result.status, kOutputError) << result.err;
   const std::vector<std::string> lines = Lines(result.err);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "zorvexcalc-cli: cannot write to standard output: No space left on device");
+  EXPECT_EQ(lines.back(),
+            "zorvexcalc-cli: cannot write to standard output: No space left on device");
 }
 
 const OutputCase kOutputCases[] = {

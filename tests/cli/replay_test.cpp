@@ -48,7 +48,8 @@ class OptionDraw {
   // beyond the double range.
   std::string Integer(const FriendlyOption& option) {
     const FieldSpec& spec = SpecOf(option.field);
-    if (Below(5) == 0) return OneOf<std::string>({"-1", "0", "16000000000", "99999999999999999999"});
+    if (Below(5) == 0)
+      return OneOf<std::string>({"-1", "0", "16000000000", "99999999999999999999"});
     const auto high = static_cast<int>(std::min(spec.max_value, 100000.0));
     return std::to_string(Between(static_cast<int>(spec.min_value) - 2, high + 2));
   }
@@ -129,7 +130,8 @@ Answer Answered(const Arguments& arguments) {
   const RunReport report = RunActions(command_line.actions, calculator);
   Answer answer;
   for (const FieldSpec& spec : FieldSpecs()) answer.texts.push_back(calculator.Text(spec.id));
-  for (const WarningNote& note : report.warnings) answer.warnings.emplace_back(note.kind, note.field);
+  for (const WarningNote& note : report.warnings)
+    answer.warnings.emplace_back(note.kind, note.field);
   answer.errors = report.errors.size();
   return answer;
 }
