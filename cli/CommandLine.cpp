@@ -80,7 +80,7 @@ Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_t
   }
   // An integer text that reads as a number but holds a letter or "$" is
   // hexadecimal.
-  if (raw.value.find_first_of("$xX") != std::string::npos) {
+  if (kind == FieldKind::Integer && raw.value.find_first_of("$xX") != std::string::npos) {
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) + " is not a decimal integer; " +
                        raw.option + " takes decimal numbers only (--set=" +
                        SpecOf(option.field).name + "=TEXT types any text)"};
