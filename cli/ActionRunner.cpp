@@ -61,7 +61,7 @@ class Runner {
     const bool leaves = action.kind == Action::Kind::Leave || action.leave_after;
     const Field& field = calculator_[action.field];
     NoteGivenAgain(action);
-    std::string left_text;
+    std::string left_text = field.Text();
     try {
       if (action.kind == Action::Kind::Type) {
         calculator_.Type(action.field, action.text);
