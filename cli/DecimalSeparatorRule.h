@@ -8,7 +8,7 @@
 namespace zorvex::cli {
 
 inline constexpr const char* kDecimalSeparatorRule =
-    "give one printable character that is not a digit, a sign, \"E\" or \"e\"";
+    R"(give one printable character that is not a digit, a sign, "E" or "e")";
 
 // One UTF-8 character that shows: no control or format character, no blank,
 // and none of the digits, signs and exponent letters of the number grammar.

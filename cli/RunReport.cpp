@@ -99,7 +99,7 @@ WarningNote UnparsedWarning(const ActionPlace& run, const UnparsedRead& read,
 }
 
 WarningNote UnreachedWarning(const ActionPlace& run, const UnreachedRequest& request,
-                             std::string typed, std::string_view separator) {
+                             const std::string& typed, std::string_view separator) {
   // The core's description quotes the request as typed where its text is
   // not the number itself.
   UnreachedRequest as_typed = request;

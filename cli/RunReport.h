@@ -74,7 +74,7 @@ WarningNote UnparsedWarning(const ActionPlace& run, const UnparsedRead& read,
 // `typed` is the text the request was typed as; the search read the field's
 // text, which differs when leaving the field clamped it.
 WarningNote UnreachedWarning(const ActionPlace& run, const UnreachedRequest& request,
-                             std::string typed, std::string_view separator);
+                             const std::string& typed, std::string_view separator);
 
 struct RunReport {
   std::vector<WarningNote> warnings;
