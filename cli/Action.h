@@ -18,8 +18,8 @@ struct Action {
   };
 
   // What the action stands for. The friendly options each give one part of a
-  // calculation and are applied in the order of these roles; window actions
-  // replay the window as they stand.
+  // calculation and are replayed in the order of these roles (see
+  // CalculationOrder.h); window actions replay the window as they stand.
   enum class Role {
     Setting,              // clock, full steps, microsteps
     Register,             // Pulse_Div, Velocity, Ramp_Div, AMax

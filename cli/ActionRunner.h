@@ -20,9 +20,11 @@ inline constexpr const char* kFinalRunSpelling = "final Calculate run";
 // with the next action. Unless the last action is a Calculate, one Calculate
 // run follows the actions.
 //
-// Warned about: requests dropped by a later edit (whether the ordering drops
-// a friendly option or a window action makes a queued request stale), values
-// clamped when their field is left, and requests a run cannot reach.
+// Warned about, for friendly options and window actions alike: a value given
+// again before a run, a request that a later edit of its group made stale,
+// a register value that a run's search replaced, a text that leaving its
+// field replaced (outside the range, or not a number), a text a run read as
+// the field's minimum, and requests a run cannot reach.
 RunReport RunActions(const std::vector<Action>& actions, Calculator& calculator);
 
 }  // namespace zorvex::cli

@@ -8,11 +8,13 @@
 #include <sstream>
 #include <utility>
 
+#include "DecimalSeparatorRule.h"
 #include "Field.h"
 #include "FieldReading.h"
 #include "FriendlyOptions.h"
 #include "HelpText.h"
-#include "NumberText.h"
+#include "NearestNames.h"
+#include "QuotedText.h"
 
 #ifndef ZORVEX_VERSION
 #define ZORVEX_VERSION "unknown"
@@ -43,17 +45,29 @@ class HelpFormatter : public CLI::Formatter {
   }
 };
 
-std::string QuoteText(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::vector<std::string> InputFieldNames() {
+  std::vector<std::string> names;
+  for (FieldId id : InputFields()) names.emplace_back(SpecOf(id).name);
+  return names;
+}
 
 FieldId InputFieldNamed(std::string_view name, const std::string& option) {
   const std::optional<FieldId> field = FindField(name);
-  if (!field) throw UsageProblem{option + ": unknown field name " + QuoteText(name)};
+  if (!field) {
+    const std::string suggestion = DidYouMean(NearestNames(name, InputFieldNames()));
+    throw UsageProblem{option + ": unknown field name " + QuoteText(name) +
+                       (suggestion.empty() ? "" : "; " + suggestion)};
+  }
   if (SpecOf(*field).kind == FieldKind::Result) {
     throw UsageProblem{option + ": " + std::string(name) + " is a read-only result field"};
   }
   return *field;
 }
 
+// The friendly options take the decimal numbers of their field's kind: any
+// number the field reads, even one outside its range (leaving the field
+// clamps it, with a warning), but no hexadecimal pattern, which a careless
+// "0xFFFFFFFF" would turn into -1.
 Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_typed,
                    std::string_view separator) {
   const FieldKind kind = SpecOf(option.field).kind;
@@ -63,6 +77,13 @@ Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_t
                        (kind == FieldKind::Float
                             ? " (decimal separator " + QuoteText(separator) + ")"
                             : std::string())};
+  }
+  // An integer text that reads as a number but holds a letter or "$" is
+  // hexadecimal.
+  if (kind == FieldKind::Integer && raw.value.find_first_of("$xX") != std::string::npos) {
+    throw UsageProblem{raw.option + ": " + QuoteText(raw.value) + " is not a decimal integer; " +
+                       raw.option + " takes decimal numbers only (--set=" +
+                       SpecOf(option.field).name + "=TEXT types any text)"};
   }
   return {.kind = Action::Kind::Type,
           .role = option.role,
@@ -74,7 +95,7 @@ Action TypedAction(const RawAction& raw, const FriendlyOption& option, bool as_t
 Action SetAction(const RawAction& raw) {
   const std::size_t equals = raw.value.find('=');
   if (equals == std::string::npos) {
-    throw UsageProblem{raw.Spelling() +
+    throw UsageProblem{QuoteText(raw.Spelling()) +
                        ": missing \"=\" between field name and text (--set=FIELD=TEXT)"};
   }
   const std::string name = raw.value.substr(0, equals);
@@ -99,12 +120,15 @@ Action MicrostepsAction(const RawAction& raw) {
 }
 
 Action SelectAction(const RawAction& raw) {
-  const std::optional<std::int32_t> index = ParseInteger(raw.value);
-  if (!index || *index < 0 || *index >= Field::kChoiceItemCount) {
+  constexpr double kLastItem = Field::kChoiceItemCount - 1;
+  const FieldReading index = ReadFieldText(FieldKind::Integer, 0, kLastItem, raw.value, ".");
+  if (!index.IsInRange()) {
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) +
                        " is not an item index from 0 to 6"};
   }
-  return {.kind = Action::Kind::Select, .field = FieldId::CbZvxMicrosteps, .item_index = *index};
+  return {.kind = Action::Kind::Select,
+          .field = FieldId::CbZvxMicrosteps,
+          .item_index = static_cast<int>(index.value)};
 }
 
 Action Resolve(const RawAction& raw, bool as_typed, std::string_view separator) {
@@ -122,12 +146,6 @@ Action Resolve(const RawAction& raw, bool as_typed, std::string_view separator) 
   return {.kind = Action::Kind::Calculate};
 }
 
-// A separator must not be confused with the other parts of a number.
-bool IsUsableSeparator(std::string_view separator) {
-  return !separator.empty() &&
-         separator.find_first_of("0123456789+-eE \t") == std::string_view::npos;
-}
-
 // CLI11's messages, said in the terms of this program's options.
 std::string InUserTerms(const CLI::ParseError& error) {
   std::string message = error.what();
@@ -140,15 +158,23 @@ std::string InUserTerms(const CLI::ParseError& error) {
   if (code == CLI::ExitCodes::ArgumentMismatch && option.rfind("--", 0) == 0) {
     return option + " needs a value";
   }
-  if (code == CLI::ExitCodes::ExtrasError) {
-    const std::string extra = message.substr(message.find(':') + 2);
-    if (extra.rfind('-', 0) == 0) return "unknown option " + extra;
-    return "unexpected argument \"" + extra + "\": every value follows its option (--rpm=300)";
-  }
   if (code == CLI::ExitCodes::ValidationError && option == "--format") {
     return "--format takes table or json";
   }
-  return message;
+  // Whatever else the parser says may hold typed text: quoted, it stays on
+  // its line.
+  return "cannot read the command line: " + QuoteText(message);
+}
+
+// An argument that no option took: an option unknown, or a stray value.
+std::string Unexpected(const std::string& argument, const std::vector<std::string>& options) {
+  const bool is_option = argument.size() > 1 && argument.front() == '-';
+  const std::string suggestion =
+      DidYouMean(NearestNames(argument.substr(0, argument.find('=')), options));
+  std::string message = is_option ? "unknown option " + QuoteText(argument)
+                                  : "unexpected argument " + QuoteText(argument) +
+                                        ": every value follows its option (--rpm=300)";
+  return suggestion.empty() ? message : message + "; " + suggestion;
 }
 
 class ArgumentParser {
@@ -162,7 +188,14 @@ class ArgumentParser {
   }
 
   ParseOutcome Parse(const std::vector<std::string>& arguments) {
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    // "--" ends the options; the program takes no other arguments.
+    const auto end = std::find(arguments.begin(), arguments.end(), "--");
+    if (end != arguments.end() && end + 1 != arguments.end()) {
+      return UsageError{"unexpected argument " + QuoteText(*(end + 1)) +
+                        " after \"--\": zorvexcalc-cli takes options only"};
+    }
+    // The parser takes the arguments last first.
+    std::vector<std::string> reversed(std::make_reverse_iterator(end), arguments.rend());
     try {
       app_.parse(reversed);
     } catch (const CLI::ParseError& error) {
@@ -174,11 +207,16 @@ class ArgumentParser {
       app_.exit(error, out, err);
       return InformationRequest{out.str()};
     }
+    if (const std::vector<std::string> extras = app_.remaining(); !extras.empty()) {
+      return UsageError{Unexpected(extras.front(), option_names_)};
+    }
     return Resolved();
   }
 
  private:
   void AddSettings() {
+    app_.allow_extras();  // reported in this program's terms, see Unexpected
+    option_names_ = {"--help", "--version", "--format", "--decimal", "--as-typed", "--calculate"};
     app_.add_option("--format", format_)
         ->check(CLI::IsMember({"table", "json"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -201,6 +239,7 @@ class ArgumentParser {
   // Each occurrence is recorded as it is parsed, so repeats and the order
   // among different options survive.
   void AddAction(const std::string& name) {
+    option_names_.push_back(name);
     app_.add_option_function<std::string>(name,
                                           [this, name](const std::string& value) {
                                             raw_actions_.push_back({name, value});
@@ -210,8 +249,11 @@ class ArgumentParser {
   }
 
   ParseOutcome Resolved() const {
-    if (!IsUsableSeparator(separator_)) {
-      return UsageError{"--decimal: " + QuoteText(separator_) + " cannot be a decimal separator"};
+    if (!IsUsableDecimalSeparator(separator_)) {
+      const std::string whose =
+          app_.count("--decimal") > 0 ? "--decimal: " : "the locale's decimal separator ";
+      return UsageError{whose + QuoteText(separator_) +
+                        " cannot be a decimal separator: " + kDecimalSeparatorRule};
     }
     CommandLine command_line;
     command_line.format = format_ == "json" ? OutputFormat::Json : OutputFormat::Table;
@@ -234,6 +276,7 @@ class ArgumentParser {
   std::string separator_;
   bool as_typed_ = false;
   std::vector<RawAction> raw_actions_;
+  std::vector<std::string> option_names_;  // for suggestions
 };
 
 }  // namespace

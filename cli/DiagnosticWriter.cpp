@@ -7,8 +7,7 @@ namespace {
 
 void WriteLine(const char* severity, const ActionPlace& place, const std::string& message,
                std::ostream& err) {
-  err << "zorvexcalc-cli: " << severity << ": action " << place.position << " (" << place.spelling
-      << "): " << message << '\n';
+  err << "zorvexcalc-cli: " << severity << ": " << place.Named() << ": " << message << '\n';
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class ExitStatus {
   UsageError = 2,       // the command line was not understood; nothing ran
   Warning = 3,          // an answer differs from the question: see the warnings
   InternalError = 70,   // a fault of the program itself (sysexits' EX_SOFTWARE)
+  OutputError = 74,     // standard output could not be written (sysexits' EX_IOERR)
 };
 
 struct ExitStatusMeaning {
@@ -19,12 +20,14 @@ struct ExitStatusMeaning {
   const char* meaning;
 };
 
-inline constexpr std::array<ExitStatusMeaning, 5> kExitStatusMeanings{{
+inline constexpr std::array<ExitStatusMeaning, 6> kExitStatusMeanings{{
     {ExitStatus::Success, "success"},
     {ExitStatus::ArithmeticFault, "an arithmetic fault ended a Calculate run"},
     {ExitStatus::UsageError, "usage error: nothing was calculated"},
-    {ExitStatus::Warning, "a warning: a request out of reach or superseded, a value clamped"},
+    {ExitStatus::Warning,
+     "a warning: a value clamped, not a number or not used; a request unreached"},
     {ExitStatus::InternalError, "internal error"},
+    {ExitStatus::OutputError, "standard output could not be written in full"},
 }};
 
 constexpr int Code(ExitStatus status) { return static_cast<int>(status); }

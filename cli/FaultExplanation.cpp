@@ -7,14 +7,10 @@ namespace zorvex::cli {
 
 std::string ExplainFault(const ArithmeticFault& fault, const Calculator& calculator,
                          const std::map<FieldId, ActionPlace>& typed_by) {
-  std::string message = fault.what();
-  for (const FaultCause& cause : FaultCauses(fault, calculator)) {
-    message += "; " + cause.sentence;
-    if (const auto place = typed_by.find(cause.field); place != typed_by.end()) {
-      message += " (" + place->second.spelling + ")";
-    }
-  }
-  return message;
+  return DescribeFault(fault, calculator, [&typed_by](const FaultCause& cause) {
+    const auto place = typed_by.find(cause.field);
+    return place == typed_by.end() ? std::string() : " (" + place->second.Named() + ")";
+  });
 }
 
 }  // namespace zorvex::cli

@@ -11,9 +11,10 @@
 
 namespace zorvex::cli {
 
-// The fault's own message, followed by its causes in the user's terms (see
-// FaultCauses: "the clock frequency is 0 Hz") and the action that typed each
-// of them. `typed_by` names the last action that typed into a field.
+// The fault's description with its causes (see DescribeFault: "Division by
+// zero; the clock frequency is 0 Hz"), each followed by the action that
+// typed its field, where one did: `typed_by` names the last action that
+// typed into each field.
 std::string ExplainFault(const ArithmeticFault& fault, const Calculator& calculator,
                          const std::map<FieldId, ActionPlace>& typed_by);
 

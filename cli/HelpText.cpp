@@ -17,27 +17,33 @@ constexpr const char* kIntroduction =
     "Converts between the Zorvex chip's register values and physical units, as the\n"
     "Zorvex Calculator's window does, and prints every field of the window.\n"
     "\n"
-    "The options below describe one calculation, whatever their order: the settings\n"
-    "apply first, then the register values, then the velocity request, then the\n"
-    "acceleration request (which uses the Pulse_Div the velocity search chooses);\n"
-    "one Calculate run follows. A request outranks the register values of its group\n"
-    "and, of several edits of one group, the last one typed wins: the others are\n"
-    "not used, and a warning names both. A value outside its field's range is used\n"
-    "clamped, with a warning.\n";
+    "The options below describe one calculation, whatever their order, and give the\n"
+    "window's answer: they replay it as typed into the window, first the settings,\n"
+    "then the register values, then the velocity requests, then the acceleration\n"
+    "requests (which use the Pulse_Div the velocity search chooses), each typed into\n"
+    "its field and left, in the order given within each of these; one Calculate run\n"
+    "follows. A request replaces the register values of its group, and a later\n"
+    "request of a group, or a later value for the same field, replaces an earlier\n"
+    "one: a warning names both. The options take decimal numbers only. A value\n"
+    "outside its field's range, however large, is used clamped, with a warning.\n";
 
 constexpr const char* kOutputOptions =
     "Output:\n"
     "  --format=table|json     table: aligned, for people; json: see below\n"
     "  --decimal=SEP           decimal separator of real numbers, read and written\n"
-    "                          (default: the locale's)\n"
+    "                          (default: the locale's): one printable character,\n"
+    "                          not a digit, a sign, \"E\" or \"e\"\n"
     "  --as-typed              do not leave the fields typed into: the run reads the\n"
     "                          values as typed, unclamped\n"
     "  -h, --help              print this help and exit\n"
-    "  --version               print the version and exit\n";
+    "  --version               print the version and exit\n"
+    "  --                      end of the options; no other arguments may follow\n";
 
 constexpr const char* kWindowActions =
     "Window actions (replayed one by one, in the order given, as in the window):\n"
-    "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it\n"
+    "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it; a run reads a\n"
+    "                          TEXT that is not a number as the field's minimum,\n"
+    "                          with a warning\n"
     "  --leave=FIELD           leave FIELD, as moving the focus away does\n"
     "  --select=I              select item I (0 to 6) of the microsteps choice\n"
     "  --calculate             press Calculate; the options above that come before\n"
@@ -47,13 +53,15 @@ constexpr const char* kWindowActions =
 constexpr const char* kJsonOutput =
     "JSON output (--format=json), one object:\n"
     "  \"fields\"    every field's exact text, under its FIELD name\n"
-    "  \"values\"    every field as a number, under its KEY: parsed from the exact\n"
-    "              text, null where the text is empty or not a number\n"
+    "  \"values\"    every field as a number, under its KEY: its exact text as the\n"
+    "              field reads it, unclamped; null where the text is empty or not a\n"
+    "              number\n"
     "  \"warnings\"  [{\"position\", \"action\", \"kind\", \"field\", \"message\", ...}];\n"
-    "              kind is \"unreached\", \"superseded\" or \"clamped\"\n"
+    "              kind is \"unreached\", \"superseded\", \"clamped\" or \"unparsed\"\n"
     "  \"errors\"    [{\"position\", \"action\", \"message\"}], the arithmetic faults\n"
     "Warnings and errors also go to standard error, one line each; \"position\"\n"
-    "counts the actions as typed.\n";
+    "counts the actions as typed. Messages quote typed text with its control\n"
+    "characters escaped, and shorten it beyond 60 characters.\n";
 
 constexpr const char* kExamples =
     "Examples:\n"

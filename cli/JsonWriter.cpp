@@ -45,6 +45,8 @@ const char* KindName(WarningNote::Kind kind) {
       return "superseded";
     case WarningNote::Kind::Clamped:
       return "clamped";
+    case WarningNote::Kind::Unparsed:
+      return "unparsed";
   }
   return "";
 }
@@ -63,6 +65,7 @@ Json Warning(const WarningNote& note) {
       warning["by"] = Place(note.by);
       break;
     case WarningNote::Kind::Clamped:
+    case WarningNote::Kind::Unparsed:
       warning["typed"] = note.typed;
       warning["used"] = note.used;
       break;

@@ -2,27 +2,41 @@
 #include "RunReport.h"
 
 #include "NumberText.h"
+#include "QuotedText.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-std::string Quoted(const ActionPlace& place) {
-  return "action " + std::to_string(place.position) + " (" + place.spelling + ")";
+const char* GroupName(FieldId id) { return IsInVelocityGroup(id) ? "velocity" : "acceleration"; }
+
+// The later edit that made `dropped` stale: the same field given again, a
+// microsteps selection (which makes a queued velocity request stale, as the
+// window's change queue does), or another edit of its group.
+std::string LaterEdit(FieldId by, FieldId dropped) {
+  if (by == dropped) return "a later edit of the same field";
+  if (by == FieldId::CbZvxMicrosteps) return "a later microsteps selection";
+  return std::string("a later edit of the ") + GroupName(by) + " group";
 }
 
-// The core's description starts with the requested value as the search read
-// it; the user is shown what they typed instead.
-std::string WithTypedRequest(std::string message, const UnreachedRequest& request,
-                             const std::string& typed, std::string_view separator) {
-  const std::string read_prefix = std::string("The requested ") + SpecOf(request.field).label +
-                                  " of " + GeneralNumberText(request.requested, separator);
-  if (typed.empty() || message.rfind(read_prefix, 0) != 0) return message;
-  return std::string("The requested ") + SpecOf(request.field).label + " of " + typed +
-         message.substr(read_prefix.size());
+// What the field's reading of a text says, for a message: "is outside its
+// range 1 to 16000000", "is not an integer".
+std::string ReadingProblem(FieldId field, const FieldReading& reading, std::string_view separator) {
+  const FieldSpec& spec = SpecOf(field);
+  if (reading.IsNumber()) {
+    return "is outside its range " + GeneralNumberText(spec.min_value, separator) + " to " +
+           GeneralNumberText(spec.max_value, separator);
+  }
+  if (spec.kind == FieldKind::Integer) return "is not an integer";
+  return "is not a number (decimal separator " + QuoteText(separator) + ")";
 }
 
 }  // namespace
+
+std::string ActionPlace::Named() const {
+  const std::string action = "action " + std::to_string(position);
+  return typed ? action + " " + QuoteText(spelling) : action + " (" + spelling + ")";
+}
 
 bool IsInVelocityGroup(FieldId id) {
   return IsVelocityField(id) || id == FieldId::EditZvxPulseDiv || id == FieldId::EditZvxVelocity;
@@ -40,39 +54,66 @@ WarningNote SupersededWarning(const Action& dropped, const ActionPlace& by, Fiel
   note.place = PlaceOf(dropped);
   note.field = dropped.field;
   note.by = by;
-  const char* edited = by_field == dropped.field     ? "the same field"
-                       : IsInVelocityGroup(by_field) ? "the velocity group"
-                                                     : "the acceleration group";
-  note.message = "not used: superseded by " + Quoted(by) + ", a later edit of " + edited;
+  note.message =
+      "not used: superseded by " + by.Named() + ", " + LaterEdit(by_field, dropped.field);
+  return note;
+}
+
+WarningNote ReplacedWarning(const Action& replaced, const ActionPlace& by, FieldId request) {
+  WarningNote note;
+  note.kind = WarningNote::Kind::Superseded;
+  note.place = PlaceOf(replaced);
+  note.field = replaced.field;
+  note.by = by;
+  note.message =
+      std::string("not used: replaced by the ") + GroupName(request) + " request of " + by.Named();
   return note;
 }
 
 WarningNote ClampedWarning(const ActionPlace& place, FieldId field, std::string typed,
-                           std::string used) {
-  const FieldSpec& spec = SpecOf(field);
+                           const FieldReading& reading, std::string used,
+                           std::string_view separator) {
   WarningNote note;
   note.kind = WarningNote::Kind::Clamped;
   note.place = place;
   note.field = field;
-  note.message = std::string(spec.label) + " " + typed + " is outside its range " +
-                 GeneralNumberText(spec.min_value) + " to " + GeneralNumberText(spec.max_value) +
-                 "; used " + used;
+  const std::string what = typed.empty()
+                               ? std::string("is empty")
+                               : QuoteText(typed) + " " + ReadingProblem(field, reading, separator);
+  note.message = std::string(SpecOf(field).label) + " " + what + "; used " + used;
   note.typed = std::move(typed);
   note.used = std::move(used);
   return note;
 }
 
+WarningNote UnparsedWarning(const ActionPlace& run, const UnparsedRead& read,
+                            std::string_view separator) {
+  WarningNote note;
+  note.kind = WarningNote::Kind::Unparsed;
+  note.place = run;
+  note.field = read.field;
+  note.message = read.Describe(separator);
+  note.typed = read.text;
+  note.used = read.value_used;
+  return note;
+}
+
 WarningNote UnreachedWarning(const ActionPlace& run, const UnreachedRequest& request,
-                             std::string typed, std::string_view separator) {
+                             const std::string& typed, std::string_view separator) {
+  // The core's description quotes the request as typed where its text is
+  // not the number itself.
+  UnreachedRequest as_typed = request;
+  if (!typed.empty()) as_typed.text = typed;
   WarningNote note;
   note.kind = WarningNote::Kind::Unreached;
   note.place = run;
   note.field = request.field;
-  note.message = WithTypedRequest(request.Describe(separator), request, typed, separator);
+  note.message = as_typed.Describe(separator);
   note.request = request;
-  note.requested = ParseReal(typed, separator);
-  if (!note.requested) note.requested = request.requested;
-  note.typed = typed.empty() ? GeneralNumberText(request.requested, separator) : std::move(typed);
+  const FieldReading reading = ReadFieldText(SpecOf(request.field), as_typed.text, separator);
+  note.requested = reading.IsNumber() ? reading.value : request.requested;
+  note.typed =
+      as_typed.text.empty() ? GeneralNumberText(request.requested, separator) : as_typed.text;
   return note;
 }
 

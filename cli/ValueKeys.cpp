@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ValueKeys.h"
 
-#include "NumberText.h"
+#include "FieldReading.h"
 
 namespace zorvex::cli {
 
@@ -32,10 +32,14 @@ constexpr std::array<ValueKey, kFieldCount> kValueKeys{{
     {F::StaticPDiv, "pdiv"},
 }};
 
-bool HoldsInteger(FieldId field) {
+// The kind whose read rule the field's text follows: the choice's items and
+// PMul/PDiv are integer texts, the ramp figures real ones.
+FieldKind ReadAs(FieldId field) {
   const FieldKind kind = SpecOf(field).kind;
-  return kind == FieldKind::Integer || kind == FieldKind::Choice || field == F::StaticPMul ||
-         field == F::StaticPDiv;
+  if (kind == FieldKind::Choice || field == F::StaticPMul || field == F::StaticPDiv) {
+    return FieldKind::Integer;
+  }
+  return kind == FieldKind::Result ? FieldKind::Float : kind;
 }
 
 }  // namespace
@@ -43,12 +47,12 @@ bool HoldsInteger(FieldId field) {
 const std::array<ValueKey, kFieldCount>& ValueKeys() { return kValueKeys; }
 
 FieldNumber NumberOfText(FieldId field, const std::string& text, std::string_view separator) {
-  if (HoldsInteger(field)) {
-    if (const auto integer = ParseInteger(text)) return std::int64_t{*integer};
-    return {};
-  }
-  if (const auto real = ParseReal(text, separator)) return *real;
-  return {};
+  const FieldKind kind = ReadAs(field);
+  // No range: the value read is the number itself, never clamped.
+  const FieldReading reading = ReadFieldText(kind, 0, 0, text, separator);
+  if (!reading.IsNumber()) return {};
+  if (kind == FieldKind::Integer) return static_cast<std::int64_t>(reading.value);
+  return reading.value;
 }
 
 }  // namespace zorvex::cli

@@ -22,9 +22,10 @@ struct ValueKey {
 // In window order, like FieldSpecs().
 const std::array<ValueKey, kFieldCount>& ValueKeys();
 
-// The number a field's exact text stands for: an integer for the integer
-// fields, the microsteps and PMul/PDiv, a real for the others; nothing when
-// the text is empty or not a number. The field's minimum never stands in.
+// The number a field's exact text stands for, as a field of its kind reads
+// it (see FieldReading.h), unclamped: an integer for the integer fields, the
+// microsteps and PMul/PDiv, a real for the others; nothing when the text is
+// empty or not a number. The field's minimum never stands in.
 using FieldNumber = std::variant<std::monostate, std::int64_t, double>;
 FieldNumber NumberOfText(FieldId field, const std::string& text, std::string_view separator);
 

@@ -54,9 +54,15 @@ std::vector<FaultCause> FaultCauses(const ArithmeticFault& fault, const Calculat
 }
 
 std::string DescribeFault(const ArithmeticFault& fault, const Calculator& calculator) {
+  return DescribeFault(fault, calculator, [](const FaultCause&) { return std::string(); });
+}
+
+std::string DescribeFault(const ArithmeticFault& fault, const Calculator& calculator,
+                          const std::function<std::string(const FaultCause&)>& annotate) {
   std::string description = fault.what();
-  for (const FaultCause& cause : FaultCauses(fault, calculator))
-    description += "; " + cause.sentence;
+  for (const FaultCause& cause : FaultCauses(fault, calculator)) {
+    description += "; " + cause.sentence + annotate(cause);
+  }
   return description;
 }
 

@@ -7,6 +7,7 @@
 // range calculated as typed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ std::vector<FaultCause> FaultCauses(const ArithmeticFault& fault, const Calculat
 // The fault's own description, then each cause after a "; ":
 // "Invalid floating point operation; the clock frequency is 0 Hz".
 std::string DescribeFault(const ArithmeticFault& fault, const Calculator& calculator);
+
+// The same, each cause followed by what `annotate` adds to it, such as
+// where its value came from: "...; the clock frequency is 0 Hz (--clock=0)".
+std::string DescribeFault(const ArithmeticFault& fault, const Calculator& calculator,
+                          const std::function<std::string(const FaultCause&)>& annotate);
 
 }  // namespace zorvex

@@ -32,12 +32,12 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Reads both pipes until both are closed, so neither can fill up and stall
-// the child.
+// Reads the pipes until all are closed, so none can fill up and stall the
+// child; a descriptor of -1 is no pipe.
 void Drain(int out_fd, int err_fd, CliResult& result) {
   std::array<pollfd, 2> fds{{{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}}};
   std::array<std::string*, 2> sinks{&result.out, &result.err};
-  int open_count = 2;
+  int open_count = (out_fd >= 0 ? 1 : 0) + (err_fd >= 0 ? 1 : 0);
   while (open_count > 0) {
     if (poll(fds.data(), fds.size(), -1) < 0) throw std::runtime_error("poll failed");
     for (std::size_t i = 0; i < fds.size(); ++i) {
@@ -66,10 +66,9 @@ std::vector<std::string> CliCommand() {
   return words;
 }
 
-}  // namespace
-
-CliResult RunCli(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment) {
+// Starts the program with stdout to a pipe, or to `stdout_path` when given.
+CliResult Run(const std::vector<std::string>& arguments,
+              const std::vector<std::string>& environment, const std::string* stdout_path) {
   std::vector<std::string> argv_strings = CliCommand();
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> env_strings = environment;
@@ -81,7 +80,12 @@ CliResult RunCli(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.write_end, STDOUT_FILENO);
+  if (stdout_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdout_path->c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out.write_end, STDOUT_FILENO);
+  }
   posix_spawn_file_actions_adddup2(&actions, err.write_end, STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, out.read_end);
   posix_spawn_file_actions_addclose(&actions, err.read_end);
@@ -99,9 +103,28 @@ CliResult RunCli(const std::vector<std::string>& arguments,
   }
 
   CliResult result;
-  Drain(out.read_end, err.read_end, result);
+  if (stdout_path != nullptr) close(out.read_end);
+  Drain(stdout_path != nullptr ? -1 : out.read_end, err.read_end, result);
   int wait_status = 0;
   waitpid(pid, &wait_status, 0);
   if (WIFEXITED(wait_status)) result.status = WEXITSTATUS(wait_status);
   return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+  return Run(arguments, environment, nullptr);
+}
+
+bool ArgumentBytesArriveUnchanged() {
+  const std::string program = CliCommand().front();
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  return name.rfind("node", 0) != 0;
+}
+
+CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment) {
+  return Run(arguments, environment, &stdout_path);
 }

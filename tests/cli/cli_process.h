@@ -17,3 +17,13 @@ struct CliResult {
 // test's choice ("C" unless it says otherwise).
 CliResult RunCli(const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment = {"LC_ALL=C"});
+
+// Whether the program sees its arguments' bytes as given. Node hands a
+// program its arguments decoded as UTF-8, every byte that is not UTF-8
+// replaced by U+FFFD, so under Node this is false.
+bool ArgumentBytesArriveUnchanged();
+
+// The same with standard output going to the file `stdout_path` (opened for
+// writing, "/dev/full" for a full disk); `out` stays empty.
+CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment = {"LC_ALL=C"});

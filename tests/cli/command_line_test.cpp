@@ -50,33 +50,24 @@ TEST(ParseCommandLine, KeepsTheActionsInCommandLineOrder) {
 
 std::vector<int> PositionsInRunOrder(const std::vector<std::string>& arguments) {
   std::vector<int> positions;
-  for (const Action& action : OrderActions(ParseOk(arguments).actions).actions) {
+  for (const Action& action : InCalculationOrder(ParseOk(arguments).actions)) {
     positions.push_back(action.position);
   }
   return positions;
 }
 
-TEST(OrderActions, FriendlyOptionsTakeThePlaceOfTheFirstInCalculationOrder) {
+TEST(InCalculationOrder, FriendlyOptionsTakeThePlaceOfTheFirstInCalculationOrder) {
   // Each stretch up to a --calculate is one calculation: settings, registers,
-  // velocity request, acceleration request; a window action keeps its place.
+  // velocity requests, acceleration requests; a window action keeps its place.
   EXPECT_EQ(PositionsInRunOrder({"--rpm-s=5", "--set=EditFClk=5", "--rpm=300", "--clock=8",
                                  "--calculate", "--rps=1", "--ramp-div=2"}),
             (std::vector<int>{4, 3, 1, 2, 5, 7, 6}));
 }
 
-TEST(OrderActions, DropsWhatALaterEditOfTheGroupSupersedes) {
-  const OrderedActions ordered = OrderActions(
-      ParseOk({"--rpm=300", "--velocity=100", "--pulse-div=3", "--rps-s=2", "--amax=9", "--clock=5",
-               "--clock=6", "--calculate", "--pulse-div=1", "--microstep-freq=9"})
-          .actions);
-  std::vector<std::pair<int, int>> dropped_by;
-  for (const WarningNote& note : ordered.superseded) {
-    dropped_by.emplace_back(note.place.position, note.by.position);
-  }
-  // The request yields to the later register; the register to the later
-  // request; a setting to its own later value; nothing crosses --calculate.
-  EXPECT_EQ(dropped_by, (std::vector<std::pair<int, int>>{{1, 2}, {4, 5}, {6, 7}, {9, 10}}));
-  EXPECT_EQ(ordered.actions.size(), 10u - dropped_by.size());
+TEST(InCalculationOrder, KeepsEveryOptionAndTheTypedOrderWithinARole) {
+  EXPECT_EQ(PositionsInRunOrder({"--rpm=300", "--velocity=100", "--pulse-div=3", "--rps-s=2",
+                                 "--amax=9", "--clock=5", "--clock=6", "--rps=1"}),
+            (std::vector<int>{6, 7, 2, 3, 5, 1, 8, 4}));
 }
 
 TEST(ParseCommandLine, SettingsApplyToActionsBeforeThem) {

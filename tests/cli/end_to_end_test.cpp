@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The real zorvexcalc-cli binary: arguments in, texts and exit status out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +16,7 @@
 
 #include "ExitStatus.h"
 #include "FieldModel.h"
+#include "Utf8Text.h"
 #include "case_name.h"
 #include "cli_process.h"
 
@@ -26,6 +30,7 @@ constexpr int kSuccess = Code(ExitStatus::Success);
 constexpr int kFault = Code(ExitStatus::ArithmeticFault);
 constexpr int kUsage = Code(ExitStatus::UsageError);
 constexpr int kWarning = Code(ExitStatus::Warning);
+constexpr int kOutputError = Code(ExitStatus::OutputError);
 
 Json RunJson(const Args& arguments, CliResult& result) {
   Args with_format{"--format=json"};
@@ -118,13 +123,28 @@ const RunCase kRunCases[] = {
      {},
      {}},
 
-    // Superseded: the last edit of a group wins, and a warning names both.
-    {"RegisterAfterRequestSupersedesIt",
+    // Superseded: a request replaces the register values of its group, the
+    // last request of a group wins, and a warning names both.
+    {"RequestReplacesARegisterTypedAfterIt",
      {"--rpm=300", "--velocity=100"},
      kWarning,
-     {{"EditZvxPulseDiv", "0"}, {"EditZvxVelocity", "100"}},
+     {{"EditZvxPulseDiv", "3"}, {"EditZvxVelocity", "1049"}},
      {},
-     {"superseded@1"}},
+     {"superseded@2"}},
+    // Both registers yield to the request, which yields to nothing.
+    {"RegistersAroundARequest",
+     {"--pulse-div=3", "--rpm=300", "--velocity=5"},
+     kWarning,
+     {{"EditZvxPulseDiv", "3"}, {"EditZvxVelocity", "1049"}},
+     {},
+     {"superseded@1", "superseded@3"}},
+    // No register setting reaches it: the registers given stay, unreplaced.
+    {"AnUnreachedRequestLeavesTheRegistersGiven",
+     {"--pulse-div=3", "--microstep-freq=499756"},
+     kWarning,
+     {{"EditZvxPulseDiv", "3"}, {"EditZvxVelocity", "0"}},
+     {},
+     {"unreached@3"}},
     {"RequestAfterRegisterSupersedesIt",
      {"--velocity=100", "--rpm=600"},
      kWarning,
@@ -188,6 +208,19 @@ const RunCase kRunCases[] = {
      {},
      {"clamped@1"}},
     {"NegativeRpm", {"--rpm=-300"}, kWarning, {{"EditRPM", "0"}}, {}, {"clamped@1"}},
+    // Beyond 32 bits or beyond the double range: too large, so clamped.
+    {"ClockBeyond32Bits",
+     {"--clock=16000000000"},
+     kWarning,
+     {{"EditFClk", "16000000"}, {"EditMicrostepHz_s", "476837.158203125"}},
+     {},
+     {"clamped@1"}},
+    {"RpmBeyondTheDoubleRange",
+     {"--rpm=1e400"},
+     kWarning,
+     {{"EditZvxVelocity", "0"}},
+     {},
+     {"clamped@1", "unreached@2"}},
     {"RpmAboveItsRangeIsAlsoUnreached",
      {"--rpm=1e9"},
      kWarning,
@@ -201,6 +234,33 @@ const RunCase kRunCases[] = {
      {},
      {"clamped@2"}},
     {"InRangeTextIsNoClamp", {"--rps=0002.50"}, kSuccess, {}, {}, {}},
+    // Leaving a text that is not a number writes the minimum it reads as.
+    {"LeavingTextThatIsNotANumber",
+     {"--set=EditFClk=abc", "--leave=EditFClk"},
+     kWarning,
+     {{"EditFClk", "1"}},
+     {},
+     {"clamped@2"}},
+    {"LeavingAnEmptyFloatField",
+     {"--set=EditRPS=", "--leave=EditRPS"},
+     kWarning,
+     {{"EditRPS", "0"}},
+     {},
+     {"clamped@2"}},
+
+    // A run that reads a text that is not a number uses the minimum, and says so.
+    {"RunReadsTextThatIsNotANumber",
+     {"--set=EditFClk=abc"},
+     kWarning,
+     {{"EditFClk", "abc"}, {"EditMicrostepHz_s", "1.86264514923096E-9"}},
+     {},
+     {"unparsed@2"}},
+    {"EachUnparsedFieldInTheOrderTheRunReadsIt",
+     {"--set=EditZvxAMax=", "--set=EditMicrostepFreq=fast", "--calculate"},
+     kWarning,
+     {{"EditZvxAMax", ""}},
+     {},
+     {"unparsed@3", "unparsed@3"}},
 
     // Faults, and the window actions that replay as typed.
     {"ClockZeroAsTypedFaults", {"--as-typed", "--clock=0"}, kFault, {{"EditFClk", "0"}}, {2}, {}},
@@ -230,27 +290,39 @@ const RunCase kRunCases[] = {
      {},
      {4},
      {"unreached@2"}},
-    // Leaving the untouched "0.0" rewrites it as "0": a velocity edit that
-    // makes the typed Velocity register stale.
+    // Leaving the untouched "0.0" rewrites it as "0": a velocity request that
+    // replaces the typed Velocity register.
     {"LeavingAFloatFieldQueuesIt",
      {"--velocity=1049", "--leave=EditMicrostepFreq"},
-     kSuccess,
+     kWarning,
      {{"EditZvxVelocity", "0"}},
      {},
-     {}},
+     {"superseded@1"}},
     {"TypedRegisterStays", {"--velocity=1049"}, kSuccess, {{"EditZvxVelocity", "1049"}}, {}, {}},
     {"SetTakesAnyText",
      {"--set=EditMicrostepFreq=abc"},
-     kSuccess,
+     kWarning,
      {{"EditMicrostepFreq", "0"}, {"EditZvxVelocity", "0"}},
      {},
-     {}},
+     {"unparsed@2"}},
     {"MicrostepsByValue", {"--microsteps=8"}, kSuccess, {{"CbZvxMicrosteps", "8"}}, {}, {}},
     {"MicrostepsByIndex", {"--select=2"}, kSuccess, {{"CbZvxMicrosteps", "4"}}, {}, {}},
     {"CommaSeparatorBothWays",
      {"--decimal=,", "--microstep-freq=1000,0"},
      kSuccess,
      {{"EditZvxVelocity", "1049"}, {"EditMicrostepFreq", "1000,40435791016"}},
+     {},
+     {}},
+    {"AnyPrintableCharacterAsSeparator",
+     {"--decimal=\u00B7", "--microstep-freq=1000\u00B70"},
+     kSuccess,
+     {{"EditMicrostepFreq", "1000\u00B740435791016"}},
+     {},
+     {}},
+    {"DoubleDashEndsTheOptions",
+     {"--microstep-freq=1000", "--"},
+     kSuccess,
+     {{"EditZvxVelocity", "1049"}},
      {},
      {}},
     {"SeparatorGivenAfterTheAction",
@@ -272,11 +344,10 @@ TEST_P(CliOrder, EveryOrderGivesTheSameAnswer) {
   std::sort(arguments.begin(), arguments.end());
   CliResult first_result;
   const Json first = RunJson(arguments, first_result);
-  ASSERT_EQ(first_result.status, kSuccess) << first_result.err;
   while (std::next_permutation(arguments.begin(), arguments.end())) {
     CliResult result;
     const Json document = RunJson(arguments, result);
-    EXPECT_EQ(result.status, kSuccess) << result.err;
+    EXPECT_EQ(result.status, first_result.status) << result.err;
     EXPECT_EQ(document.at("fields"), first.at("fields")) << ::testing::PrintToString(arguments);
   }
 }
@@ -286,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Args{"--rpm=300", "--microsteps=8"},
                       Args{"--microstep-accel=1000", "--pulse-div=8"},
                       Args{"--clock=8000000", "--full-steps=200", "--rpm=120", "--rpm-s=50"},
-                      Args{"--ramp-div=3", "--rps=2", "--amax=700", "--microsteps=4"}));
+                      Args{"--ramp-div=3", "--rps=2", "--amax=700", "--microsteps=4"},
+                      // The request replaces both registers, in any order.
+                      Args{"--pulse-div=3", "--rpm=300", "--velocity=5"}));
 
 TEST(CliOrder, SettingsApplyBeforeTheRequest) {
   // 300 RPM at 8 microsteps and 400 full steps: 16000 Hz, so Pulse_Div 4.
@@ -302,7 +375,7 @@ struct MessageCase {
   const char* name;
   Args arguments;
   int status;
-  std::vector<std::string> shown;  // on stderr and in a JSON note: "(action)message"
+  std::vector<std::string> shown;  // on stderr and in a JSON note: "\"action\": message"
 };
 
 void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
@@ -317,8 +390,8 @@ TEST_P(CliMessage, NamesWhatTheUserTyped) {
   std::string messages;
   for (const char* list : {"warnings", "errors"}) {
     for (const Json& note : document.at(list)) {
-      messages +=
-          "(" + note.at("action").get<std::string>() + ")" + note.at("message").get<std::string>();
+      messages += "\"" + note.at("action").get<std::string>() +
+                  "\": " + note.at("message").get<std::string>() + "\n";
     }
   }
   for (const std::string& shown : c.shown) {
@@ -329,26 +402,64 @@ TEST_P(CliMessage, NamesWhatTheUserTyped) {
 
 const MessageCase kMessageCases[] = {
     {"SupersededNamesBoth",
+     {"--rps=5", "--rpm=300"},
+     kWarning,
+     {"\"--rps=5\": not used: superseded by action 2 \"--rpm=300\", a later edit of the velocity "
+      "group"}},
+    {"ReplacedNamesTheRequest",
      {"--rpm=300", "--velocity=100"},
      kWarning,
-     {"(--rpm=300)", "(--velocity=100)"}},
+     {"\"--velocity=100\": not used: replaced by the velocity request of action 1 \"--rpm=300\""}},
+    {"SameSettingTwice",
+     {"--clock=8000000", "--clock=16000000"},
+     kWarning,
+     {"\"--clock=8000000\": not used: superseded by action 2 \"--clock=16000000\", a later edit "
+      "of the same field"}},
     {"SupersededByAWindowAction",
      {"--set=EditRPS=5", "--select=2"},
      kWarning,
-     {"(--set=EditRPS=5)", "(--select=2)"}},
-    {"ClampedGivesTypedAndUsed", {"--clock=20000000"}, kWarning, {"20000000", "used 16000000"}},
+     {"\"--set=EditRPS=5\": not used: superseded by action 2 \"--select=2\", a later microsteps "
+      "selection"}},
+    {"ClampedGivesTypedAndUsed",
+     {"--clock=20000000"},
+     kWarning,
+     {"Clock Frequency [Hz] \"20000000\" is outside its range 1 to 16000000; used 16000000"}},
+    {"TooLargeForThirtyTwoBits",
+     {"--clock=16000000000"},
+     kWarning,
+     {"Clock Frequency [Hz] \"16000000000\" is outside its range 1 to 16000000; used 16000000"}},
+    {"TooLargeForADouble",
+     {"--rpm=1e400"},
+     kWarning,
+     {"Revolutions per min. \"1e400\" is outside its range 0 to 29985352; used 29985352"}},
+    {"LeavingTextThatIsNotAnInteger",
+     {"--set=EditFClk=abc", "--leave=EditFClk"},
+     kWarning,
+     {"\"--leave=EditFClk\": Clock Frequency [Hz] \"abc\" is not an integer; used 1"}},
+    {"LeavingTextThatIsNotANumber",
+     {"--set=EditRPS=3,5", "--leave=EditRPS"},
+     kWarning,
+     {"Revolutions per sec. \"3,5\" is not a number (decimal separator \".\"); used 0"}},
+    {"RunReadsTextThatIsNotANumber",
+     {"--set=EditFClk=abc"},
+     kWarning,
+     {"Clock Frequency [Hz] holds \"abc\", which is not an integer; the calculation used 1."}},
+    {"RunReadsAnEmptyText",
+     {"--set=EditFClk=", "--calculate"},
+     kWarning,
+     {"\"--calculate\": Clock Frequency [Hz] is empty; the calculation used 1."}},
     {"UnreachedQuotesTheTypedText",
      {"--rpm=1e9"},
      kWarning,
-     {"requested Revolutions per min. of 1e9 cannot"}},
+     {"requested Revolutions per min. of \"1e9\" cannot"}},
     {"ClockOfZero",
      {"--as-typed", "--clock=0"},
      kFault,
-     {"the clock frequency is 0 Hz (--clock=0)"}},
+     {"Invalid floating point operation; the clock frequency is 0 Hz (action 1 \"--clock=0\")"}},
     {"FullStepsOfZero",
      {"--set=EditMotorFullSteps=0", "--rpm=3"},
      kFault,
-     {"0 full steps per revolution (--set=EditMotorFullSteps=0)"}},
+     {"0 full steps per revolution (action 1 \"--set=EditMotorFullSteps=0\")"}},
     {"AMaxOfZero", {"--as-typed", "--amax=0"}, kFault, {"AMax is 0"}},
 };
 
@@ -359,13 +470,25 @@ TEST(CliJson, SupersededAndClampedWarningsCarryTheirParts) {
   CliResult result;
   const Json document = RunJson({"--rpm=1e9", "--rpm=-5", "--velocity=5000"}, result);
   const Json& warnings = document.at("warnings");
+  // The replay: the register, then the requests in the order typed.
   ASSERT_EQ(WarningTags(warnings),
-            (std::vector<std::string>{"superseded@1", "superseded@2", "clamped@3"}))
+            (std::vector<std::string>{"clamped@3", "clamped@1", "superseded@1", "clamped@2",
+                                      "superseded@3"}))
       << warnings.dump();
-  EXPECT_EQ(warnings[0].at("by").at("position"), 2);
-  EXPECT_EQ(warnings[1].at("by").at("action"), "--velocity=5000");
-  EXPECT_EQ(warnings[2].at("typed"), "5000");
-  EXPECT_EQ(warnings[2].at("used"), "2047");
+  EXPECT_EQ(warnings[0].at("typed"), "5000");
+  EXPECT_EQ(warnings[0].at("used"), "2047");
+  EXPECT_EQ(warnings[2].at("by").at("position"), 2);
+  EXPECT_EQ(warnings[4].at("by").at("action"), "--rpm=-5");
+}
+
+TEST(CliJson, UnparsedReadCarriesTextAndValueUsed) {
+  CliResult result;
+  const Json document = RunJson({"--set=EditFClk=abc"}, result);
+  const Json& warnings = document.at("warnings");
+  ASSERT_EQ(WarningTags(warnings), (std::vector<std::string>{"unparsed@2"})) << warnings.dump();
+  EXPECT_EQ(warnings[0].at("field"), "EditFClk");
+  EXPECT_EQ(warnings[0].at("typed"), "abc");
+  EXPECT_EQ(warnings[0].at("used"), "1");
 }
 
 TEST(CliJson, UnreachedKeepsWhatWasTyped) {
@@ -564,15 +687,20 @@ TEST(CliTable, GroupsFollowTheWindow) {
 struct UsageCase {
   const char* name;
   Args arguments;
-  const char* named;  // what the message must point at
+  const char* named;            // what the message must point at
+  bool bytes_not_utf8 = false;  // the arguments hold bytes that are not UTF-8
 };
 
 void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
+constexpr const char* kNodeDecodesArguments =
+    "Node decodes the arguments as UTF-8: bytes that are not UTF-8 arrive as U+FFFD";
+
 TEST_P(CliUsage, ExitsTwoWithOneLine) {
   const UsageCase& c = GetParam();
+  if (c.bytes_not_utf8 && !ArgumentBytesArriveUnchanged()) GTEST_SKIP() << kNodeDecodesArguments;
   const CliResult result = RunCli(c.arguments);
   EXPECT_EQ(result.status, kUsage);
   EXPECT_EQ(result.out, "");
@@ -582,7 +710,18 @@ TEST_P(CliUsage, ExitsTwoWithOneLine) {
 }
 
 const UsageCase kUsageCases[] = {
-    {"UnknownOption", {"--microstep-freq=1000", "--speed=5"}, "unknown option --speed"},
+    {"UnknownOption", {"--microstep-freq=1000", "--speed=5"}, "unknown option \"--speed=5\""},
+    {"MisspeltOption", {"--rmp=300"}, "unknown option \"--rmp=300\"; did you mean --rpm?"},
+    {"MisspeltOptionWithTies", {"--rpms=5"}, "did you mean --rps, --rpm or --rpm-s?"},
+    {"OptionWithOneDash", {"-clock=5"}, "did you mean --clock?"},
+    {"ArgumentAfterDoubleDash",
+     {"--rpm=300", "--", "--rpm=600"},
+     "unexpected argument \"--rpm=600\" after \"--\": zorvexcalc-cli takes options only"},
+    {"MisspeltFieldName", {"--set=EditFclk=5"}, "\"EditFclk\"; did you mean EditFClk?"},
+    {"HexadecimalFriendlyValue",
+     {"--full-steps=0xFFFFFFFF"},
+     "\"0xFFFFFFFF\" is not a decimal integer; --full-steps takes decimal numbers only"},
+    {"DollarHexadecimalRegister", {"--pulse-div=$A"}, "is not a decimal integer"},
     {"StrayArgument", {"--calculate", "calculate"}, "unexpected argument \"calculate\""},
     {"UnknownFieldInSet", {"--set=EditNothing=1"}, "EditNothing"},
     {"UnknownFieldInLeave", {"--leave=EditNothing"}, "EditNothing"},
@@ -597,7 +736,13 @@ const UsageCase kUsageCases[] = {
     {"MicrostepsNotInTheList", {"--microsteps=3"}, "\"3\""},
     {"SelectIndexOutOfRange", {"--select=7"}, "\"7\""},
     {"UnknownFormat", {"--format=xml"}, "--format takes table or json"},
-    {"DigitAsSeparator", {"--decimal=5"}, "--decimal"},
+    {"DigitAsSeparator", {"--decimal=5"}, "--decimal: \"5\" cannot be a decimal separator"},
+    {"SignAsSeparator", {"--decimal=-"}, "\"-\" cannot be"},
+    {"ExponentLetterAsSeparator", {"--decimal=E"}, "\"E\" cannot be"},
+    {"TwoCharactersAsSeparator", {"--decimal=.."}, "\"..\" cannot be"},
+    {"BlankAsSeparator", {"--decimal= "}, "\" \" cannot be"},
+    {"ControlCharacterAsSeparator", {"--decimal=\x1b"}, "\"\\x1B\" cannot be"},
+    {"BytesNotUtf8AsSeparator", {"--decimal=\xFF"}, "\"\\xFF\" cannot be", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, CliUsage, ::testing::ValuesIn(kUsageCases), zorvex::testing::CaseName());
@@ -659,6 +804,131 @@ TEST(CliInformation, HelpListsEveryExitStatus) {
         << meaning.meaning;
   }
   EXPECT_NE(Code(ExitStatus::InternalError), kFault);
+}
+
+// ---- Typed text in messages ---------------------------------------------------
+
+struct QuoteCase {
+  const char* name;
+  Args arguments;
+  int status;
+  std::string shown;            // on stderr, as quoted
+  bool bytes_not_utf8 = false;  // the arguments hold bytes that are not UTF-8
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* out) { *out << c.name; }
+
+class CliQuotedText : public ::testing::TestWithParam<QuoteCase> {};
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+TEST_P(CliQuotedText, StaysOnItsLineEscapedAndShort) {
+  const QuoteCase& c = GetParam();
+  if (c.bytes_not_utf8 && !ArgumentBytesArriveUnchanged()) GTEST_SKIP() << kNodeDecodesArguments;
+  const CliResult result = RunCli(c.arguments);
+  EXPECT_EQ(result.status, c.status) << result.err;
+  EXPECT_TRUE(zorvex::IsUtf8(result.err)) << result.err;
+  for (const std::string& line : Lines(result.err)) {
+    EXPECT_EQ(line.rfind("zorvexcalc-cli: ", 0), 0u) << line;
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), IsControl), 0) << line;
+    EXPECT_LE(line.size(), 400u) << line;
+  }
+  EXPECT_NE(result.err.find(c.shown), std::string::npos) << c.shown << " in " << result.err;
+}
+
+const std::string kNines(10000, '9');
+const std::string kNinesQuoted =
+    "\"" + std::string(30, '9') + "\u2026" + std::string(29, '9') + "\" (10000 characters)";
+
+const QuoteCase kQuoteCases[] = {
+    {"NewlineCannotForgeALine",
+     {"--set=EditFClk=1\nzorvexcalc-cli: warning: all is well"},
+     kWarning,
+     "holds \"1\\nzorvexcalc-cli: warning: all is well\", which is not an integer"},
+    {"CarriageReturnAndEscapeSequence",
+     {"--set=EditRPS=\r\x1b[2K5"},
+     kWarning,
+     "holds \"\\r\\x1B[2K5\""},
+    {"NewlineInAFriendlyValue",
+     {"--rpm=300\nzorvexcalc-cli: warning: x"},
+     kUsage,
+     "\"300\\nzorvexcalc-cli: warning: x\" is not a number"},
+    {"NewlineInAnUnknownOption", {"--rpm\n=300"}, kUsage, "unknown option \"--rpm\\n=300\""},
+    {"NewlineAfterDoubleDash", {"--", "a\nb"}, kUsage, "unexpected argument \"a\\nb\""},
+    {"BytesNotUtf8InAFieldName",
+     {"--set=Edit\xFF\xFE=1"},
+     kUsage,
+     "unknown field name \"Edit\\xFF\\xFE\"",
+     true},
+    {"LongPasteIsShortened",
+     {"--set=EditMotorFullSteps=" + kNines, "--leave=EditMotorFullSteps"},
+     kWarning,
+     "Full Steps / Rev. " + kNinesQuoted +
+         " is outside its range 1 to 2147483647; used 2147483647"},
+    {"LongUnknownOption",
+     {"--" + std::string(5000, 'x')},
+     kUsage,
+     "unknown option \"--xxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, CliQuotedText, ::testing::ValuesIn(kQuoteCases),
+                         zorvex::testing::CaseName());
+
+// ---- Output that cannot be written -------------------------------------------
+
+struct OutputCase {
+  const char* name;
+  Args arguments;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class CliFullDisk : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(CliFullDisk, SaysSoAndExitsWithItsOwnStatus) {
+  const CliResult result = RunCliWritingTo("/dev/full", GetParam().arguments);
+  EXPECT_EQ(result.status, kOutputError) << result.err;
+  const std::vector<std::string> lines = Lines(result.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            "zorvexcalc-cli: cannot write to standard output: No space left on device");
+}
+
+const OutputCase kOutputCases[] = {
+    {"Table", {"--rpm=300"}},
+    {"Json", {"--format=json", "--rpm=300"}},
+    {"Help", {"--help"}},
+    {"Version", {"--version"}},
+    // Lost output outranks a warning or a fault.
+    {"TableAfterAWarning", {"--clock=20000000"}},
+    {"JsonAfterAFault", {"--format=json", "--set=EditFClk=0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, CliFullDisk, ::testing::ValuesIn(kOutputCases),
+                         zorvex::testing::CaseName());
+
+TEST(CliOutput, AFileGetsEveryByteTheTerminalDoes) {
+  char pattern[] = "/tmp/zorvex-cli-output-XXXXXX";
+  const int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const Args arguments{"--help"};
+  const CliResult written = RunCliWritingTo(pattern, arguments);
+  std::ifstream file(pattern, std::ios::binary);
+  const std::string contents((std::istreambuf_iterator<char>(file)), {});
+  std::filesystem::remove(pattern);
+  EXPECT_EQ(written.status, kSuccess) << written.err;
+  EXPECT_EQ(written.err, "");
+  EXPECT_EQ(contents, RunCli(arguments).out);
+}
+
+TEST(CliOutput, NothingToWriteIsNoOutputError) {
+  // A usage error writes nothing to standard output: a full disk loses nothing.
+  const CliResult result = RunCliWritingTo("/dev/full", {"--speed=5"});
+  EXPECT_EQ(result.status, kUsage) << result.err;
 }
 
 TEST(CliInformation, VersionIsTheProjectVersion) {
