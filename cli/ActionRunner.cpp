@@ -19,11 +19,6 @@ bool IsRegisterField(FieldId id) {
          id == FieldId::EditZvxRampDiv || id == FieldId::EditZvxAMax;
 }
 
-bool InSameGroup(FieldId a, FieldId b) {
-  return (IsInVelocityGroup(a) && IsInVelocityGroup(b)) ||
-         (IsInAccelerationGroup(a) && IsInAccelerationGroup(b));
-}
-
 // What an action gives its field: the text typed, or the item selected.
 bool GivesTheSame(const Action& a, const Action& b) {
   return a.kind == b.kind && a.text == b.text && a.item_index == b.item_index;
@@ -162,7 +157,7 @@ class Runner {
               [](const Action& a, const Action& b) { return a.position < b.position; });
     for (const Action& action : replaced) {
       for (const HandledRequest& request : calculator_.Requests()) {
-        if (!InSameGroup(request.field, action.field)) continue;
+        if (GroupOf(request.field) != GroupOf(action.field)) continue;
         const auto origin = requests.find(request.field);
         const ActionPlace by = origin == requests.end() ? run : PlaceOf(origin->second.origin);
         report_.warnings.push_back(ReplacedWarning(action, by, request.field));

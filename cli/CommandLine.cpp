@@ -115,16 +115,16 @@ Action MicrostepsAction(const RawAction& raw) {
               .item_index = index};
     }
   }
-  throw UsageProblem{raw.option + ": " + QuoteText(raw.value) +
-                     " is not one of 1, 2, 4, 8, 16, 32, 64"};
+  throw UsageProblem{raw.option + ": " + QuoteText(raw.value) + " is not one of " +
+                     ChoiceItemList(", ")};
 }
 
 Action SelectAction(const RawAction& raw) {
-  constexpr double kLastItem = Field::kChoiceItemCount - 1;
+  constexpr int kLastItem = Field::kChoiceItemCount - 1;
   const FieldReading index = ReadFieldText(FieldKind::Integer, 0, kLastItem, raw.value, ".");
   if (!index.IsInRange()) {
     throw UsageProblem{raw.option + ": " + QuoteText(raw.value) +
-                       " is not an item index from 0 to 6"};
+                       " is not an item index from 0 to " + std::to_string(kLastItem)};
   }
   return {.kind = Action::Kind::Select,
           .field = FieldId::CbZvxMicrosteps,

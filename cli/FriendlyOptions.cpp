@@ -8,7 +8,7 @@ namespace {
 using F = FieldId;
 using R = Action::Role;
 
-constexpr std::array<FriendlyOption, 15> kFriendlyOptions{{
+constexpr std::array<FriendlyOption, kInputFieldCount> kFriendlyOptions{{
     {"--clock", "HZ", F::EditFClk, R::Setting, "chip clock frequency in Hz"},
     {"--full-steps", "N", F::EditMotorFullSteps, R::Setting, "motor full steps per revolution"},
     {"--microsteps", "N", F::CbZvxMicrosteps, R::Setting, "microsteps per full step"},
@@ -31,6 +31,6 @@ constexpr std::array<FriendlyOption, 15> kFriendlyOptions{{
 
 }  // namespace
 
-const std::array<FriendlyOption, 15>& FriendlyOptions() { return kFriendlyOptions; }
+const std::array<FriendlyOption, kInputFieldCount>& FriendlyOptions() { return kFriendlyOptions; }
 
 }  // namespace zorvex::cli

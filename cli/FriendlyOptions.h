@@ -17,8 +17,9 @@ struct FriendlyOption {
   const char* meaning;  // "revolutions per minute", shown in --help
 };
 
-// In --help order: settings, registers, velocity requests, acceleration
-// requests. --microsteps selects an item; the others type into their field.
-const std::array<FriendlyOption, 15>& FriendlyOptions();
+// One for each input field, in --help order: settings, registers, velocity
+// requests, acceleration requests. --microsteps selects an item; the others
+// type into their field.
+const std::array<FriendlyOption, kInputFieldCount>& FriendlyOptions();
 
 }  // namespace zorvex::cli

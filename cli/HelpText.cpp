@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "ExitStatus.h"
+#include "FieldKeys.h"
 #include "FriendlyOptions.h"
 #include "NumberText.h"
-#include "ValueKeys.h"
 
 namespace zorvex::cli {
 
@@ -39,16 +39,19 @@ constexpr const char* kOutputOptions =
     "  --version               print the version and exit\n"
     "  --                      end of the options; no other arguments may follow\n";
 
-constexpr const char* kWindowActions =
-    "Window actions (replayed one by one, in the order given, as in the window):\n"
-    "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it; a run reads a\n"
-    "                          TEXT that is not a number as the field's minimum,\n"
-    "                          with a warning\n"
-    "  --leave=FIELD           leave FIELD, as moving the focus away does\n"
-    "  --select=I              select item I (0 to 6) of the microsteps choice\n"
-    "  --calculate             press Calculate; the options above that come before\n"
-    "                          it form their own calculation, which takes the place\n"
-    "                          of the first of them\n";
+std::string WindowActions() {
+  return "Window actions (replayed one by one, in the order given, as in the window):\n"
+         "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it; a run reads a\n"
+         "                          TEXT that is not a number as the field's minimum,\n"
+         "                          with a warning\n"
+         "  --leave=FIELD           leave FIELD, as moving the focus away does\n"
+         "  --select=I              select item I (0 to " +
+         std::to_string(Field::kChoiceItemCount - 1) +
+         ") of the microsteps choice\n"
+         "  --calculate             press Calculate; the options above that come before\n"
+         "                          it form their own calculation, which takes the place\n"
+         "                          of the first of them\n";
+}
 
 constexpr const char* kJsonOutput =
     "JSON output (--format=json), one object:\n"
@@ -83,7 +86,8 @@ std::string RangeText(FieldId field) {
   const FieldSpec& spec = SpecOf(field);
   switch (spec.kind) {
     case FieldKind::Choice:
-      return "1 to 64, a power of 2";
+      return ChoiceItemText(0) + " to " + ChoiceItemText(Field::kChoiceItemCount - 1) +
+             ", a power of 2";
     case FieldKind::Result:
       return "read-only result";
     default:
@@ -115,8 +119,8 @@ void WriteFriendlyOptions(std::ostream& out) {
 
 void WriteFieldTable(std::ostream& out) {
   out << "Fields (FIELD for --set and --leave, KEY in the JSON values, range):\n";
-  for (const ValueKey& key : ValueKeys()) {
-    out << Padded(std::string("  ") + SpecOf(key.field).name, 29) << Padded(key.key, 23)
+  for (const FieldKey& key : FieldKeys()) {
+    out << Padded(std::string("  ") + SpecOf(key.field).name, 29) << Padded(key.value_key, 23)
         << (key.field == FieldId::CbZvxMicrosteps ? "--leave only" : RangeText(key.field)) << '\n';
   }
 }
@@ -134,7 +138,7 @@ std::string HelpText() {
   std::ostringstream out;
   out << kIntroduction << '\n';
   WriteFriendlyOptions(out);
-  out << '\n' << kOutputOptions << '\n' << kWindowActions << '\n';
+  out << '\n' << kOutputOptions << '\n' << WindowActions() << '\n';
   WriteFieldTable(out);
   out << '\n' << kJsonOutput << '\n' << kExamples << '\n';
   WriteExitStatuses(out);

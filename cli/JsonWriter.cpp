@@ -3,7 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ValueKeys.h"
+#include "FieldKeys.h"
+#include "FieldNumber.h"
 
 namespace zorvex::cli {
 
@@ -27,8 +28,8 @@ Json ToJson(const FieldNumber& number) {
 Json Values(const Calculator& calculator) {
   Json values = Json::object();
   const std::string& separator = calculator.Fields().DecimalSeparator();
-  for (const ValueKey& key : ValueKeys()) {
-    values[key.key] = ToJson(NumberOfText(key.field, calculator.Text(key.field), separator));
+  for (const FieldKey& key : FieldKeys()) {
+    values[key.value_key] = ToJson(NumberOfText(key.field, calculator.Text(key.field), separator));
   }
   return values;
 }

@@ -8,7 +8,11 @@ namespace zorvex::cli {
 
 namespace {
 
-const char* GroupName(FieldId id) { return IsInVelocityGroup(id) ? "velocity" : "acceleration"; }
+// A request's group, or the group of an edit that made one stale: velocity
+// or acceleration (the only groups that hold requests).
+const char* GroupName(FieldId id) {
+  return GroupOf(id) == FieldGroup::Velocity ? "velocity" : "acceleration";
+}
 
 // The later edit that made `dropped` stale: the same field given again, a
 // microsteps selection (which makes a queued velocity request stale, as the
@@ -31,6 +35,17 @@ std::string ReadingProblem(FieldId field, const FieldReading& reading, std::stri
   return "is not a number (decimal separator " + QuoteText(separator) + ")";
 }
 
+// An action whose value a later one made stale, and why.
+WarningNote NotUsedWarning(const Action& action, const ActionPlace& by, const std::string& why) {
+  WarningNote note;
+  note.kind = WarningNote::Kind::Superseded;
+  note.place = PlaceOf(action);
+  note.field = action.field;
+  note.by = by;
+  note.message = "not used: " + why;
+  return note;
+}
+
 }  // namespace
 
 std::string ActionPlace::Named() const {
@@ -38,36 +53,17 @@ std::string ActionPlace::Named() const {
   return typed ? action + " " + QuoteText(spelling) : action + " (" + spelling + ")";
 }
 
-bool IsInVelocityGroup(FieldId id) {
-  return IsVelocityField(id) || id == FieldId::EditZvxPulseDiv || id == FieldId::EditZvxVelocity;
-}
-
-bool IsInAccelerationGroup(FieldId id) {
-  return IsAccelerationField(id) || id == FieldId::EditZvxRampDiv || id == FieldId::EditZvxAMax;
-}
-
 ActionPlace PlaceOf(const Action& action) { return {action.position, action.spelling}; }
 
 WarningNote SupersededWarning(const Action& dropped, const ActionPlace& by, FieldId by_field) {
-  WarningNote note;
-  note.kind = WarningNote::Kind::Superseded;
-  note.place = PlaceOf(dropped);
-  note.field = dropped.field;
-  note.by = by;
-  note.message =
-      "not used: superseded by " + by.Named() + ", " + LaterEdit(by_field, dropped.field);
-  return note;
+  return NotUsedWarning(dropped, by,
+                        "superseded by " + by.Named() + ", " + LaterEdit(by_field, dropped.field));
 }
 
 WarningNote ReplacedWarning(const Action& replaced, const ActionPlace& by, FieldId request) {
-  WarningNote note;
-  note.kind = WarningNote::Kind::Superseded;
-  note.place = PlaceOf(replaced);
-  note.field = replaced.field;
-  note.by = by;
-  note.message =
-      std::string("not used: replaced by the ") + GroupName(request) + " request of " + by.Named();
-  return note;
+  return NotUsedWarning(
+      replaced, by,
+      std::string("replaced by the ") + GroupName(request) + " request of " + by.Named());
 }
 
 WarningNote ClampedWarning(const ActionPlace& place, FieldId field, std::string typed,

@@ -55,10 +55,6 @@ struct WarningNote {
   ActionPlace by;                           // Superseded: the later edit
 };
 
-// The two sets of fields of which only the last edit counts.
-bool IsInVelocityGroup(FieldId id);
-bool IsInAccelerationGroup(FieldId id);
-
 // A value given again, or a request made stale, by a later edit.
 WarningNote SupersededWarning(const Action& dropped, const ActionPlace& by, FieldId by_field);
 // A register value typed before a run whose search for the request `by`

@@ -57,6 +57,8 @@ void Calculator::Type(FieldId id, std::string_view text) { fields_[id].SetText(t
 
 void Calculator::Leave(FieldId id) { fields_[id].Leave(); }
 
+void Calculator::Enter(FieldId id) { fields_[id].Enter(); }
+
 void Calculator::Select(int item_index) { fields_[FieldId::CbZvxMicrosteps].Select(item_index); }
 
 void Calculator::BtnCalculateClick() {

@@ -57,6 +57,7 @@ class Calculator {
   // The surface a user's actions come through.
   void Type(FieldId id, std::string_view text);
   void Leave(FieldId id);
+  void Enter(FieldId id);  // the Enter key in the field (see Field::Enter)
   void Select(int item_index);
   // The Calculate run. An ArithmeticFault ends it where it happens and
   // propagates; Calculating is cleared however the run ends.
@@ -76,8 +77,9 @@ class Calculator {
   // the order it met them; kept after a run that a fault ended, too.
   const std::vector<UnparsedRead>& UnparsedReads() const { return unparsed_reads_; }
 
-  // How the last run ended, for showing what it left: false before the
-  // first run and after a run that went through to its end.
+  // How the last run ended: false before the first run and after a run that
+  // went through to its end. The faces ask IsLeftFromPreviousRun instead;
+  // this is for the tests and the session fuzzer.
   bool LastRunFaulted() const { return last_run_faulted_; }
   // Whether the last run wrote the field, whether or not its text changed.
   bool WrittenByLastRun(FieldId id) const { return At(written_, id); }

@@ -7,21 +7,16 @@
 #include <cstring>
 #include <utility>
 
+#include "ExtendedFormat.h"
 #include "ExtendedWide.h"
 
 namespace zorvex {
 
 namespace {
 
-constexpr int kBias = 16383;
-constexpr int kMinExponent = 1 - kBias;  // of the smallest normals and of all denormals
-constexpr int kMaxExponent = kBias;
-constexpr std::uint16_t kInfinityField = 0x7FFF;
-constexpr std::uint16_t kSign = 0x8000;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+using namespace extended_format;
 
-// A finite nonzero value as significand * 2^(exponent - 63), the significand
+// A finite nonzero value as significand * 2^(exponent - kFractionBits), the significand
 // shifted up until its top bit is set (denormals get exponents below the
 // format's least).
 struct Normalized {
@@ -198,16 +193,16 @@ Extended::Extended(double x) {
   if (field == 0) {  // a double denormal is a normal here
     const int shift = std::countl_zero(fraction);
     significand = fraction << shift;
-    exponent = -1074 + 63 - shift;
+    exponent = -1074 + kFractionBits - shift;
   }
   *this = Signed(negative, static_cast<std::uint16_t>(exponent + kBias), significand);
 }
 
 Extended Extended::PowerOfTwo(std::int64_t e) {
   if (e > kMaxExponent) return Infinity(false);
-  if (e < kMinExponent - 63) return Zero(false);
+  if (e < kMinExponent - kFractionBits) return Zero(false);
   if (e >= kMinExponent) return Signed(false, static_cast<std::uint16_t>(e + kBias), kIntegerBit);
-  return Signed(false, 0, std::uint64_t{1} << (e - (kMinExponent - 63)));
+  return Signed(false, 0, std::uint64_t{1} << (e - (kMinExponent - kFractionBits)));
 }
 
 Extended Extended::operator-() const {
@@ -364,21 +359,21 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
 Extended Extended::Trunc() const {
   if (KindOf(*this) != Kind::Finite) return *this;
   const int exponent = (sign_exponent_ & kInfinityField) - kBias;
-  if (exponent >= 63) return *this;
+  if (exponent >= kFractionBits) return *this;
   if (exponent < 0) return Zero(SignBit());
-  const std::uint64_t fraction_mask = (std::uint64_t{1} << (63 - exponent)) - 1;
+  const std::uint64_t fraction_mask = (std::uint64_t{1} << (kFractionBits - exponent)) - 1;
   return FromBits(sign_exponent_, significand_ & ~fraction_mask);
 }
 
 Extended Extended::RoundHalfEven() const {
   if (KindOf(*this) != Kind::Finite) return *this;
   const int exponent = (sign_exponent_ & kInfinityField) - kBias;
-  if (exponent >= 63) return *this;
+  if (exponent >= kFractionBits) return *this;
   if (exponent < -1) return Zero(SignBit());
   if (exponent == -1) {  // [0.5, 1): one half goes to the even 0
     return significand_ == kIntegerBit ? Zero(SignBit()) : Signed(SignBit(), kBias, kIntegerBit);
   }
-  const int fraction_bits = 63 - exponent;
+  const int fraction_bits = kFractionBits - exponent;
   std::uint64_t integer = significand_ >> fraction_bits;
   const std::uint64_t fraction = significand_ & ((std::uint64_t{1} << fraction_bits) - 1);
   const std::uint64_t half = std::uint64_t{1} << (fraction_bits - 1);

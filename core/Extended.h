@@ -18,6 +18,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "ExtendedFormat.h"
+
 namespace zorvex {
 
 class Extended {
@@ -61,7 +63,7 @@ class Extended {
   bool IsNaN() const;
   bool IsInf() const;
   bool IsFinite() const { return !IsNaN() && !IsInf(); }
-  bool SignBit() const { return (SignExponent() & 0x8000u) != 0; }
+  bool SignBit() const { return (SignExponent() & extended_format::kSign) != 0; }
 
   Extended Abs() const;
   // Toward zero; the sign of a zero result is the value's.
@@ -106,11 +108,12 @@ constexpr Extended::Extended(I n) {
   // The magnitude in 64 bits; the most negative value too.
   const auto magnitude =
       negative ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  namespace format = extended_format;
   int shift = 0;
-  while ((magnitude << shift) >> 63 == 0) ++shift;
+  while (((magnitude << shift) & format::kIntegerBit) == 0) ++shift;
   significand_ = magnitude << shift;
-  sign_exponent_ = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) + 16383u + 63u -
-                                              static_cast<unsigned>(shift));
+  sign_exponent_ = static_cast<std::uint16_t>((negative ? format::kSign : 0) + format::kBias +
+                                              format::kFractionBits - shift);
 }
 
 #endif

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Extended.h"
+#include "ExtendedFormat.h"
 #include "ExtendedWide.h"
 
 namespace zorvex {
@@ -184,9 +185,10 @@ int FloorLog10OfPowerOfTwo(int e) {
 }  // namespace
 
 Extended::DecimalImage Extended::Image() const {
-  const int field = SignExponent() & 0x7FFF;
+  using namespace extended_format;
+  const int field = SignExponent() & kInfinityField;
   std::uint64_t significand = Significand();
-  int exponent = field == 0 ? -16382 : field - 16383;
+  int exponent = field == 0 ? kMinExponent : field - kBias;
   const int shift = std::countl_zero(significand);
   significand <<= shift;
   exponent -= shift;
@@ -194,7 +196,7 @@ Extended::DecimalImage Extended::Image() const {
   // the estimate or one more; scaled by 10^(17 - estimate) it has 18 or 19
   // digits before the point.
   int decimal = FloorLog10OfPowerOfTwo(exponent);
-  Scaled scaled = Scale(significand, exponent - 63, 17 - decimal);
+  Scaled scaled = Scale(significand, exponent - extended_format::kFractionBits, 17 - decimal);
   if (scaled.floor >= kImageHigh) {
     scaled.tail = Merge(scaled.floor % 10, 10, scaled.tail);
     scaled.floor /= 10;

@@ -12,6 +12,15 @@ namespace zorvex {
 
 std::string ChoiceItemText(int index) { return std::to_string(1 << index); }
 
+std::string ChoiceItemList(std::string_view between) {
+  std::string list;
+  for (int i = 0; i < Field::kChoiceItemCount; ++i) {
+    if (i > 0) list += between;
+    list += ChoiceItemText(i);
+  }
+  return list;
+}
+
 Field::Field(FieldKind kind, std::string name, double min_value, double max_value,
              std::string initial_text)
     : kind_(kind),
@@ -113,6 +122,10 @@ void Field::Leave() {
     const FieldReading reading = Reading();
     if (!reading.IsInRange()) WriteInteger(reading.clamped);
   }
+}
+
+void Field::Enter() {
+  if (kind_ == FieldKind::Float) Leave();
 }
 
 void Field::StepUp() {

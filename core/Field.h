@@ -93,6 +93,10 @@ class Field {
   // reads (MinValue for a text that is not a number), and keeps any other
   // text as typed ("$10", "007").
   void Leave();
+  // The Enter key in the field: a float field writes its value back in
+  // normal form, clamped, as leaving does; an integer field keeps its text.
+  // Either way the key is then refused as a character (see KeyFilter.h).
+  void Enter();
   // One step of the spin buttons or arrow keys: read, add or subtract the
   // increment (1 for integer fields), write.
   void StepUp();
@@ -152,5 +156,7 @@ class Field {
 
 // The item texts of the microsteps choice, "1" to "64".
 std::string ChoiceItemText(int index);
+// All of them in order, `between` each two: "1, 2, 4, 8, 16, 32, 64" for ", ".
+std::string ChoiceItemList(std::string_view between);
 
 }  // namespace zorvex

@@ -5,21 +5,9 @@
 #include <cstddef>
 
 #include "QuotedText.h"
+#include "Utf8Text.h"
 
 namespace zorvex {
-
-namespace {
-
-// The length of the UTF-8 sequence starting with `lead`, 0 if it cannot start one.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-}  // namespace
 
 bool AcceptsTypedChar(std::string_view character, std::string_view separator) {
   if (character.empty()) return false;
@@ -33,8 +21,8 @@ bool AcceptsTypedChar(std::string_view character, std::string_view separator) {
 
 bool AcceptsTypedText(std::string_view text, std::string_view separator) {
   while (!text.empty()) {
-    const std::size_t length = SequenceLength(static_cast<unsigned char>(text.front()));
-    if (length == 0 || length > text.size()) return false;
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) return false;
     if (!AcceptsTypedChar(text.substr(0, length), separator)) return false;
     text.remove_prefix(length);
   }

@@ -92,8 +92,14 @@ Travel TravelPerRevolution(const TravelInputs& inputs, std::string_view separato
   return {MakeFigure(*lead, separator), ""};
 }
 
-LinearAxis ComputeLinearAxis(const FieldModel& fields, const RegisterUnits& current,
-                             const TravelInputs& inputs) {
+namespace {
+
+// The figures for the travel the inputs give, from the register units
+// `units` yields; where the inputs give no travel, or the arithmetic faults,
+// the note that says why. The units are asked for only once the travel is
+// known.
+template <class Units>
+LinearAxis FiguresOrNote(const FieldModel& fields, const TravelInputs& inputs, Units units) {
   LinearAxis none;
   const Travel travel = TravelPerRevolution(inputs, fields.DecimalSeparator());
   if (!travel.millimetres) {
@@ -101,26 +107,22 @@ LinearAxis ComputeLinearAxis(const FieldModel& fields, const RegisterUnits& curr
     return none;
   }
   try {
-    return Figures(fields, current, *travel.millimetres);
+    return Figures(fields, units(), *travel.millimetres);
   } catch (const ArithmeticFault& fault) {
     none.unavailable = NotAvailableNote(fault);
     return none;
   }
 }
 
+}  // namespace
+
+LinearAxis ComputeLinearAxis(const FieldModel& fields, const RegisterUnits& current,
+                             const TravelInputs& inputs) {
+  return FiguresOrNote(fields, inputs, [&current]() -> const RegisterUnits& { return current; });
+}
+
 LinearAxis ComputeLinearAxis(const FieldModel& fields, const TravelInputs& inputs) {
-  LinearAxis none;
-  const Travel travel = TravelPerRevolution(inputs, fields.DecimalSeparator());
-  if (!travel.millimetres) {
-    none.unavailable = travel.problem;
-    return none;
-  }
-  try {
-    return ComputeLinearAxis(fields, PreviewRegisterUnits(fields), inputs);
-  } catch (const ArithmeticFault& fault) {
-    none.unavailable = NotAvailableNote(fault);
-    return none;
-  }
+  return FiguresOrNote(fields, inputs, [&fields] { return PreviewRegisterUnits(fields); });
 }
 
 LinearRequestEdit VelocityRequestEdit(std::string_view mm_per_second, const TravelInputs& inputs,

@@ -1,39 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "LinkKeys.h"
 
+#include <cstddef>
+
+#include "FieldKeys.h"
+
 namespace zorvex {
 
-namespace {
-
-using F = FieldId;
-
-constexpr std::array<LinkKey, kInputFieldCount> kLinkKeys{{
-    {F::EditFClk, "clock"},
-    {F::EditMotorFullSteps, "steps"},
-    {F::EditZvxPulseDiv, "pd"},
-    {F::EditZvxVelocity, "v"},
-    {F::EditZvxRampDiv, "rd"},
-    {F::EditZvxAMax, "amax"},
-    {F::CbZvxMicrosteps, "ms"},
-    {F::EditMicrostepFreq, "uhz"},
-    {F::EditFullstepFreq, "fhz"},
-    {F::EditRPS, "rps"},
-    {F::EditRPM, "rpm"},
-    {F::EditMicrostepHz_s, "uhz_s"},
-    {F::EditFullstepHz_s, "fhz_s"},
-    {F::EditRPS_s, "rps_s"},
-    {F::EditRPM_s, "rpm_s"},
-}};
-
-}  // namespace
-
-const std::array<LinkKey, kInputFieldCount>& LinkKeys() { return kLinkKeys; }
+const std::array<LinkKey, kInputFieldCount>& LinkKeys() {
+  static const std::array<LinkKey, kInputFieldCount> kLinkKeys = [] {
+    std::array<LinkKey, kInputFieldCount> keys{};
+    std::size_t count = 0;
+    for (const FieldKey& key : FieldKeys()) {
+      if (*key.link_key != '\0') keys.at(count++) = {key.field, key.link_key};
+    }
+    return keys;
+  }();
+  return kLinkKeys;
+}
 
 std::string_view LinkKeyOf(FieldId field) {
-  for (const LinkKey& key : kLinkKeys) {
-    if (key.field == field) return key.key;
-  }
-  return {};
+  return FieldKeys()[static_cast<std::size_t>(field)].link_key;
 }
 
 std::string LinkKeyName(FieldId field) {
@@ -41,7 +28,7 @@ std::string LinkKeyName(FieldId field) {
 }
 
 std::optional<FieldId> FieldOfLinkKey(std::string_view key) {
-  for (const LinkKey& entry : kLinkKeys) {
+  for (const LinkKey& entry : LinkKeys()) {
     if (key == entry.key) return entry.field;
   }
   return std::nullopt;

@@ -11,7 +11,8 @@
 //          "1" to "64")              rpm_s  Acceleration [RPM/s]
 //
 // "u" stands for micro, as in "us", so that "uhz" is not read as megahertz;
-// "_s" is per second, as in the fields' names.
+// "_s" is per second, as in the fields' names. The keys are written in the
+// table of FieldKeys.h.
 #pragma once
 
 #include <array>

@@ -4,55 +4,21 @@
 #include <algorithm>
 #include <optional>
 
+#include "RealParse.h"
+
 namespace zorvex {
 namespace {
 
-// A number text taken apart: [sign] integer [separator fraction] [E exponent],
-// as views into the text (a paste may be long: nothing is copied).
-struct NumberParts {
-  std::string_view sign;
-  std::string_view integer;
-  std::string_view fraction;
-  long long exponent = 0;
-  bool has_exponent = false;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TakeDigits(std::string_view& rest) {
-  std::size_t n = 0;
-  while (n < rest.size() && IsDigit(rest[n])) ++n;
-  const std::string_view digits = rest.substr(0, n);
-  rest.remove_prefix(n);
-  return digits;
-}
-
-std::optional<NumberParts> Split(std::string_view text, std::string_view separator) {
-  NumberParts parts;
-  std::string_view rest = text;
-  if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-    parts.sign = rest.substr(0, 1);
-    rest.remove_prefix(1);
+// A number text as a field writes it: no blanks around it, digits before
+// any separator, and an exponent, if any, of one to six digits. The parts
+// are views into the text (a paste may be long: nothing is copied).
+std::optional<RealTextParts> Split(std::string_view text, std::string_view separator) {
+  const std::optional<RealTextParts> parts = ScanRealText(text, separator);
+  if (!parts || parts->number.size() != text.size() || parts->integer_digits.empty()) {
+    return std::nullopt;
   }
-  parts.integer = TakeDigits(rest);
-  if (parts.integer.empty()) return std::nullopt;
-  if (!separator.empty() && rest.starts_with(separator)) {
-    rest.remove_prefix(separator.size());
-    parts.fraction = TakeDigits(rest);
-  }
-  if (!rest.empty() && (rest.front() == 'E' || rest.front() == 'e')) {
-    rest.remove_prefix(1);
-    bool negative = false;
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
-      negative = rest.front() == '-';
-      rest.remove_prefix(1);
-    }
-    const std::string digits(TakeDigits(rest));
-    if (digits.empty() || digits.size() > 6) return std::nullopt;
-    parts.exponent = negative ? -std::stoll(digits) : std::stoll(digits);
-    parts.has_exponent = true;
-  }
-  if (!rest.empty()) return std::nullopt;
+  const std::size_t exponent_digits = parts->exponent_digits.size();
+  if (parts->has_exponent && (exponent_digits == 0 || exponent_digits > 6)) return std::nullopt;
   return parts;
 }
 
@@ -62,49 +28,52 @@ std::string ExponentText(long long exponent) { return "E" + std::to_string(expon
 // that is not 0.
 class Significant {
  public:
-  Significant(const NumberParts& parts, std::size_t first) : parts_(parts), first_(first) {}
-  std::size_t Size() const { return parts_.integer.size() + parts_.fraction.size() - first_; }
+  Significant(const RealTextParts& parts, std::size_t first) : parts_(parts), first_(first) {}
+  std::size_t Size() const {
+    return parts_.integer_digits.size() + parts_.fraction_digits.size() - first_;
+  }
   // The first `count` of them.
   std::string Leading(std::size_t count) const {
     std::string digits;
     for (std::size_t i = first_; digits.size() < count; ++i) {
-      digits += i < parts_.integer.size() ? parts_.integer[i]
-                                          : parts_.fraction[i - parts_.integer.size()];
+      digits += i < parts_.integer_digits.size()
+                    ? parts_.integer_digits[i]
+                    : parts_.fraction_digits[i - parts_.integer_digits.size()];
     }
     return digits;
   }
 
  private:
-  const NumberParts& parts_;
+  const RealTextParts& parts_;
   std::size_t first_;
 };
 
 // The index of the first digit that is not 0 in integer and fraction taken
 // together, if any.
-std::optional<std::size_t> FirstSignificant(const NumberParts& parts) {
-  if (const auto at = parts.integer.find_first_not_of('0'); at != std::string_view::npos) {
+std::optional<std::size_t> FirstSignificant(const RealTextParts& parts) {
+  if (const auto at = parts.integer_digits.find_first_not_of('0'); at != std::string_view::npos) {
     return at;
   }
-  if (const auto at = parts.fraction.find_first_not_of('0'); at != std::string_view::npos) {
-    return parts.integer.size() + at;
+  if (const auto at = parts.fraction_digits.find_first_not_of('0'); at != std::string_view::npos) {
+    return parts.integer_digits.size() + at;
   }
   return std::nullopt;
 }
 
 // The text's own notation with only the first `kept` fraction digits.
-std::string KeepingNotation(const NumberParts& parts, std::string_view separator,
+std::string KeepingNotation(const RealTextParts& parts, std::string_view separator,
                             std::string_view exponent, std::size_t kept) {
   std::string text(parts.sign);
-  text += parts.integer;
+  text += parts.integer_digits;
   text += separator;
-  text += parts.fraction.substr(0, kept);
+  text += parts.fraction_digits.substr(0, kept);
   text += kElisionMark;
   text += exponent;
   return text;
 }
 
 // The same number as d.ddd…E<n>, with `kept` digits after the first one.
-std::string InExponentNotation(const NumberParts& parts, std::string_view separator,
+std::string InExponentNotation(const RealTextParts& parts, std::string_view separator,
                                const Significant& digits, long long exponent, std::size_t kept) {
   const std::string leading = digits.Leading(kept + 1);
   std::string text(parts.sign);
@@ -131,7 +100,7 @@ std::size_t CharacterCount(std::string_view text) {
 std::string ElideNumberText(std::string_view text, std::size_t max_chars,
                             std::string_view separator) {
   if (CharacterCount(text) <= max_chars) return std::string(text);
-  const std::optional<NumberParts> parts = Split(text, separator);
+  const std::optional<RealTextParts> parts = Split(text, separator);
   if (!parts) return std::string(text);
 
   const std::optional<std::size_t> first_significant = FirstSignificant(*parts);
@@ -150,17 +119,18 @@ std::string ElideNumberText(std::string_view text, std::size_t max_chars,
   // that the separator reads as such.
   const std::string exponent = parts->has_exponent ? ExponentText(parts->exponent) : "";
   const long long own_fixed =
-      length(parts->sign) + length(parts->integer) + separator_chars + 1 + length(exponent);
-  const long long own_kept = std::min(length(parts->fraction) - 1, max - own_fixed);
+      length(parts->sign) + length(parts->integer_digits) + separator_chars + 1 + length(exponent);
+  const long long own_kept = std::min(length(parts->fraction_digits) - 1, max - own_fixed);
   std::size_t own_significant = 0;
   if (own_kept >= 1) {
-    const std::size_t shown = parts->integer.size() + static_cast<std::size_t>(own_kept);
+    const std::size_t shown = parts->integer_digits.size() + static_cast<std::size_t>(own_kept);
     own_significant = shown > first ? shown - first : 0;
   }
 
   // Exponent notation, where the exponent tells the separator's place:
   // d.ddd…E<n>, the mark left out when every digit is kept.
-  const long long exponent_value = parts->exponent + static_cast<long long>(parts->integer.size()) -
+  const long long exponent_value = parts->exponent +
+                                   static_cast<long long>(parts->integer_digits.size()) -
                                    static_cast<long long>(first) - 1;
   const long long after_first = static_cast<long long>(digits.Size()) - 1;
   const long long exponent_fixed =

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Utf8Text.h"
+
 namespace zorvex {
 
 namespace {
@@ -19,33 +21,13 @@ struct Character {
   std::int32_t code_point;
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the UTF-8 sequence that `lead` starts, 0 if it starts none.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-// The character at the start of `text`, which must not be empty. Overlong
-// forms, surrogates and values beyond U+10FFFF are not UTF-8.
+// The character at the start of `text`, which must not be empty.
 Character FirstCharacter(std::string_view text) {
-  constexpr std::int32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(text.front());
-  const Character invalid{text.substr(0, 1), -1};
-  const std::size_t length = SequenceLength(lead);
-  if (length == 0 || text.size() < length) return invalid;
-  std::int32_t code_point = lead & (0x7F >> (length == 1 ? 0 : length));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!IsContinuation(byte)) return invalid;
-    code_point = (code_point << 6) | (byte & 0x3F);
-  }
-  const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
-  if (code_point < kSmallest[length] || surrogate || code_point > 0x10FFFF) return invalid;
+  const std::size_t length = Utf8SequenceLength(text);
+  if (length == 0) return {text.substr(0, 1), -1};
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  std::int32_t code_point = byte(0) & (0x7F >> (length == 1 ? 0 : length));
+  for (std::size_t i = 1; i < length; ++i) code_point = (code_point << 6) | (byte(i) & 0x3F);
   return {text.substr(0, length), code_point};
 }
 

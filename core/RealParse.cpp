@@ -23,9 +23,10 @@ std::string_view TakeWhile(std::string_view text, std::size_t& i, Predicate hold
   return text.substr(start, i - start);
 }
 
-bool TakeSign(std::string_view text, std::size_t& i) {
-  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
-  return text[i++] == '-';
+// The sign at `i`, if any, as written.
+std::string_view TakeSign(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return {};
+  return text.substr(i++, 1);
 }
 
 // Exponent digits of any count. Past 10^15 the value stays there: a text
@@ -69,8 +70,10 @@ std::optional<RealTextParts> ScanRealText(std::string_view text, std::string_vie
   const auto blank = [](char c) { return c == ' '; };
   std::size_t i = 0;
   TakeWhile(text, i, blank);
+  const std::size_t start = i;
   RealTextParts parts;
-  parts.negative = TakeSign(text, i);
+  parts.sign = TakeSign(text, i);
+  parts.negative = parts.sign == "-";
   parts.integer_digits = TakeWhile(text, i, IsDigit);
   const bool has_separator = !separator.empty() && text.substr(i).starts_with(separator);
   if (has_separator) {
@@ -80,10 +83,14 @@ std::optional<RealTextParts> ScanRealText(std::string_view text, std::string_vie
   if (parts.integer_digits.empty() && !has_separator) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    const bool negative_exponent = TakeSign(text, i);
+    parts.has_exponent = true;
+    const bool negative_exponent = TakeSign(text, i) == "-";
+    const std::size_t digits_start = i;
     const std::int64_t exponent = TakeExponentDigits(text, i);
+    parts.exponent_digits = text.substr(digits_start, i - digits_start);
     parts.exponent = negative_exponent ? -exponent : exponent;
   }
+  parts.number = text.substr(start, i - start);
   TakeWhile(text, i, blank);
   if (i != text.size()) return std::nullopt;
   return parts;

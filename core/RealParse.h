@@ -13,11 +13,15 @@ namespace zorvex {
 // The parts of a real-number text, as views into the scanned text.
 struct RealTextParts {
   bool negative = false;
+  std::string_view sign;             // "+", "-" or empty, as written
   std::string_view integer_digits;   // before the separator, possibly empty
   std::string_view fraction_digits;  // after the separator, possibly empty
+  bool has_exponent = false;         // "E" or "e" is written
+  std::string_view exponent_digits;  // as written, possibly empty
   // 0 when the text has none; an exponent of more than 15 digits reads as
   // 10^15, which no text of digits can bring back into the double range.
   std::int64_t exponent = 0;
+  std::string_view number;  // the text without the blanks around it
 };
 
 // Blanks, an optional sign, digits with at most one separator (at least one

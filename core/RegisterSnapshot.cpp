@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Arithmetic.h"
+#include "FieldKeys.h"
 #include "NumberText.h"
 #include "QuotedText.h"
 
@@ -14,33 +15,17 @@ namespace {
 
 using F = FieldId;
 
-// A field and the key it is written under.
-struct NamedField {
-  const char* name;
-  FieldId field;
-};
-
 // The integer fields, in the order they are written; the microsteps and
 // PMul/PDiv take their places between them.
-constexpr std::array<NamedField, 6> kIntegerFields{{
-    {"CLOCK_HZ", F::EditFClk},
-    {"FULL_STEPS", F::EditMotorFullSteps},
-    {"PULSE_DIV", F::EditZvxPulseDiv},
-    {"VELOCITY", F::EditZvxVelocity},
-    {"RAMP_DIV", F::EditZvxRampDiv},
-    {"AMAX", F::EditZvxAMax},
-}};
+constexpr std::array<FieldId, 6> kIntegerFields{
+    F::EditFClk,        F::EditMotorFullSteps, F::EditZvxPulseDiv,
+    F::EditZvxVelocity, F::EditZvxRampDiv,     F::EditZvxAMax,
+};
 
-constexpr std::array<NamedField, 8> kFigureFields{{
-    {"MICROSTEP_HZ", F::EditMicrostepFreq},
-    {"FULLSTEP_HZ", F::EditFullstepFreq},
-    {"RPS", F::EditRPS},
-    {"RPM", F::EditRPM},
-    {"MICROSTEP_HZ_PER_S", F::EditMicrostepHz_s},
-    {"FULLSTEP_HZ_PER_S", F::EditFullstepHz_s},
-    {"RPS_PER_S", F::EditRPS_s},
-    {"RPM_PER_S", F::EditRPM_s},
-}};
+constexpr std::array<FieldId, 8> kFigureFields{
+    F::EditMicrostepFreq, F::EditFullstepFreq, F::EditRPS,   F::EditRPM,
+    F::EditMicrostepHz_s, F::EditFullstepHz_s, F::EditRPS_s, F::EditRPM_s,
+};
 
 std::string Label(FieldId field) { return SpecOf(field).label; }
 
@@ -51,24 +36,23 @@ std::string RangeText(FieldId field) {
 }
 
 // An integer field as the calculation reads it, and whether it can be written.
-ExportedInteger ReadIntegerField(const Calculator& calculator, const NamedField& source,
+ExportedInteger ReadIntegerField(const Calculator& calculator, FieldId id,
                                  std::vector<ExportNote>& notes) {
-  const Field& field = calculator.Fields()[source.field];
+  const Field& field = calculator.Fields()[id];
   const FieldReading reading = field.Reading();
   const std::int64_t value = field.ReadInteger();
-  ExportedInteger exported{source.name, source.field, value, {}};
+  ExportedInteger exported{WrittenNameOf(id), id, value, {}};
   if (!reading.IsNumber()) {
-    notes.push_back({ExportNote::Kind::NotANumber, source.field,
-                     Label(source.field) + ": " + QuoteText(field.Text()) +
+    notes.push_back({ExportNote::Kind::NotANumber, id,
+                     Label(id) + ": " + QuoteText(field.Text()) +
                          " is not a number; the calculation reads it as " + IntegerText(value) +
                          ", which is written."});
   } else if (!reading.IsInRange()) {
     exported.value.reset();
-    exported.why_not = Label(source.field) + " reads as " + IntegerText(value) + ", outside " +
-                       RangeText(source.field);
-    notes.push_back({ExportNote::Kind::OutOfRange, source.field,
-                     Label(source.field) + ": " + QuoteText(field.Text()) + " reads as " +
-                         IntegerText(value) + ", outside " + RangeText(source.field) +
+    exported.why_not = Label(id) + " reads as " + IntegerText(value) + ", outside " + RangeText(id);
+    notes.push_back({ExportNote::Kind::OutOfRange, id,
+                     Label(id) + ": " + QuoteText(field.Text()) + " reads as " +
+                         IntegerText(value) + ", outside " + RangeText(id) +
                          ", and is not written; leaving the field brings it into range."});
   }
   return exported;
@@ -84,8 +68,8 @@ void AddPMulPDiv(std::vector<ExportedInteger>& integers) {
   const auto& pulse_div = Find(integers, F::EditZvxPulseDiv).value;
   const auto& ramp_div = Find(integers, F::EditZvxRampDiv).value;
   const auto& amax = Find(integers, F::EditZvxAMax).value;
-  ExportedInteger pmul{"PMUL", F::StaticPMul, std::nullopt, {}};
-  ExportedInteger pdiv{"PDIV", F::StaticPDiv, std::nullopt, {}};
+  ExportedInteger pmul{WrittenNameOf(F::StaticPMul), F::StaticPMul, std::nullopt, {}};
+  ExportedInteger pdiv{WrittenNameOf(F::StaticPDiv), F::StaticPDiv, std::nullopt, {}};
   if (pulse_div && ramp_div && amax) {
     const PMulPDiv pair =
         ComputePMulPDiv(static_cast<std::int32_t>(*amax), static_cast<std::int32_t>(*ramp_div),
@@ -102,10 +86,10 @@ void AddPMulPDiv(std::vector<ExportedInteger>& integers) {
 std::vector<ExportedInteger> ReadIntegers(const Calculator& calculator,
                                           std::vector<ExportNote>& notes) {
   std::vector<ExportedInteger> integers;
-  for (const NamedField& source : kIntegerFields) {
-    integers.push_back(ReadIntegerField(calculator, source, notes));
-    if (source.field == F::EditFClk) {
-      integers.push_back({"MICROSTEPS",
+  for (const FieldId id : kIntegerFields) {
+    integers.push_back(ReadIntegerField(calculator, id, notes));
+    if (id == F::EditFClk) {
+      integers.push_back({WrittenNameOf(F::CbZvxMicrosteps),
                           F::CbZvxMicrosteps,
                           calculator.Fields()[F::CbZvxMicrosteps].Microsteps(),
                           {}});
@@ -127,8 +111,8 @@ bool Shows(const Calculator& calculator, FieldId field, const Calculator& fresh)
 void NoteWhatIsNotShown(const Calculator& calculator, const Calculator& fresh,
                         std::vector<ExportNote>& notes) {
   std::vector<FieldId> differing;
-  for (const NamedField& figure : kFigureFields) {
-    if (!Shows(calculator, figure.field, fresh)) differing.push_back(figure.field);
+  for (const FieldId figure : kFigureFields) {
+    if (!Shows(calculator, figure, fresh)) differing.push_back(figure);
   }
   for (const FieldId result : {F::StaticPMul, F::StaticPDiv}) {
     if (!Shows(calculator, result, fresh)) differing.push_back(result);
@@ -144,8 +128,8 @@ void NoteWhatIsNotShown(const Calculator& calculator, const Calculator& fresh,
 // The physical values the written integers give: a calculator that holds
 // nothing else, calculated.
 void AddFigures(const Calculator& calculator, RegisterSnapshot& snapshot) {
-  for (const NamedField& figure : kFigureFields) {
-    snapshot.figures.push_back({figure.name, figure.field, std::nullopt});
+  for (const FieldId figure : kFigureFields) {
+    snapshot.figures.push_back({WrittenNameOf(figure), figure, std::nullopt});
   }
   for (const ExportedInteger& integer : snapshot.integers) {
     if (!integer.value) return;

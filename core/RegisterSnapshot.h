@@ -43,7 +43,7 @@ struct ExportNote {
 // One of the nine integers written: the clock, the microsteps, the full
 // steps, the six registers of the chip.
 struct ExportedInteger {
-  const char* name;                   // "PULSE_DIV": the key after the prefix "ZORVEX_"
+  std::string name;                   // "PULSE_DIV": the key after the prefix "ZORVEX_"
   FieldId field;                      // the field it comes from (StaticPMul for PMul)
   std::optional<std::int64_t> value;  // empty: not written
   std::string why_not;  // when not written: why, with numbers only, never a field's text
@@ -51,7 +51,7 @@ struct ExportedInteger {
 
 // One of the eight physical values the registers give.
 struct ExportedFigure {
-  const char* name;  // "MICROSTEP_HZ"
+  std::string name;  // "MICROSTEP_HZ"
   FieldId field;     // the field that shows it, whose label gives the unit
   // General number text with "." as the separator; empty when the integers
   // do not all hold values the chip can take.

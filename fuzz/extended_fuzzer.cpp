@@ -173,34 +173,27 @@ std::string Describe(const char* op, long double a, long double b) {
   return text;
 }
 
-// The checked operations as they were written for the hardware type.
-enum class Outcome { Value, DivisionByZero, InvalidOperation, Overflow };
+// The checked operations as they were written for the hardware type: the
+// fault each raises, none for a value.
+using Outcome = std::optional<FaultKind>;
 
 Outcome HardwareOutcome(char op, long double a, long double b) {
-  if (std::isnan(a) || std::isnan(b)) return Outcome::InvalidOperation;
-  if (op == '/' && b == 0) return a == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero;
+  if (std::isnan(a) || std::isnan(b)) return FaultKind::InvalidOperation;
+  if (op == '/' && b == 0) return a == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero;
   const long double r = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
-  if (std::isnan(r)) return Outcome::InvalidOperation;
-  if (std::isinf(r)) return Outcome::Overflow;
-  return Outcome::Value;
+  if (std::isnan(r)) return FaultKind::InvalidOperation;
+  if (std::isinf(r)) return FaultKind::Overflow;
+  return std::nullopt;
 }
 
 template <typename Operation>
 Outcome SoftwareOutcome(Operation operation) {
   try {
     operation();
-    return Outcome::Value;
   } catch (const ArithmeticFault& fault) {
-    switch (fault.Kind()) {
-      case FaultKind::DivisionByZero:
-        return Outcome::DivisionByZero;
-      case FaultKind::InvalidOperation:
-        return Outcome::InvalidOperation;
-      case FaultKind::Overflow:
-        return Outcome::Overflow;
-    }
+    return fault.Kind();
   }
-  return Outcome::Value;
+  return std::nullopt;
 }
 
 void CheckBinary(Extended a, Extended b) {
@@ -249,16 +242,16 @@ void CheckUnary(Extended a, std::int64_t integer) {
   Check(SameBits(a.Trunc(), std::trunc(x)), "truncation", what);
   Check(SameBits(a.RoundHalfEven(), std::nearbyint(x)), "rounding halves to even", what);
   Check(SameBits(a.Sqrt(), std::sqrt(x)), "square root", what);
-  const Outcome sqrt = std::isnan(std::sqrt(x))   ? Outcome::InvalidOperation
-                       : std::isinf(std::sqrt(x)) ? Outcome::Overflow
-                                                  : Outcome::Value;
+  const Outcome sqrt = std::isnan(std::sqrt(x))   ? Outcome(FaultKind::InvalidOperation)
+                       : std::isinf(std::sqrt(x)) ? Outcome(FaultKind::Overflow)
+                                                  : std::nullopt;
   Check(SoftwareOutcome([&] { Sqrt(a); }) == sqrt, "Sqrt fault", what);
   const double d = static_cast<double>(a), hardware_d = static_cast<double>(x);
   Check(std::isnan(hardware_d) ? std::isnan(d) : std::memcmp(&d, &hardware_d, sizeof d) == 0,
         "to double", what);
-  const Outcome to_double = std::isnan(x)                        ? Outcome::InvalidOperation
-                            : std::isinf(static_cast<double>(x)) ? Outcome::Overflow
-                                                                 : Outcome::Value;
+  const Outcome to_double = std::isnan(x) ? Outcome(FaultKind::InvalidOperation)
+                            : std::isinf(static_cast<double>(x)) ? Outcome(FaultKind::Overflow)
+                                                                 : std::nullopt;
   Check(SoftwareOutcome([&] { ToDouble(a); }) == to_double, "ToDouble fault", what);
   Check(SameBits(Extended(integer), static_cast<long double>(integer)), "from an integer",
         std::to_string(integer));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Arithmetic.h"
 #include "FaultCause.h"
@@ -25,16 +26,17 @@ std::string PageCalculator::FieldName(int index) {
 }
 
 std::string PageCalculator::FieldKind(int index) {
+  // The kinds as the page's script names them.
+  constexpr std::pair<zorvex::FieldKind, const char*> kKindNames[] = {
+      {FieldKind::Integer, "integer"},
+      {FieldKind::Float, "float"},
+      {FieldKind::Choice, "choice"},
+      {FieldKind::Result, "result"},
+  };
   if (index < 0 || index >= kFieldCount) return {};
-  switch (FieldSpecs()[static_cast<std::size_t>(index)].kind) {
-    case FieldKind::Integer:
-      return "integer";
-    case FieldKind::Float:
-      return "float";
-    case FieldKind::Choice:
-      return "choice";
-    case FieldKind::Result:
-      return "result";
+  const zorvex::FieldKind kind = FieldSpecs()[static_cast<std::size_t>(index)].kind;
+  for (const auto& [named, name] : kKindNames) {
+    if (named == kind) return name;
   }
   return {};
 }
@@ -71,9 +73,7 @@ void PageCalculator::Leave(const std::string& name) {
 }
 
 void PageCalculator::Enter(const std::string& name) {
-  // For a float field, leaving is exactly "write the value read".
-  const auto id = InputField(name);
-  if (id && calculator_[*id].Kind() == FieldKind::Float) calculator_.Leave(*id);
+  if (const auto id = InputField(name)) calculator_.Enter(*id);
 }
 
 void PageCalculator::StepUp(const std::string& name) {

@@ -35,8 +35,8 @@ class PageCalculator {
   // The user's actions. Names that are not input fields are ignored.
   void Type(const std::string& name, const std::string& text);
   void Leave(const std::string& name);
-  // Enter in a float field writes its value back in normal form; an integer
-  // field takes Enter as nothing but a refused key.
+  // The Enter key in the field, as the window takes it (Field::Enter); the
+  // page then refuses the key as a character.
   void Enter(const std::string& name);
   void StepUp(const std::string& name);
   void StepDown(const std::string& name);

@@ -175,6 +175,27 @@ TEST(Field, LeavingShowsTheValueACalculationUses) {
   }
 }
 
+// Enter writes a float field's value back as leaving does, and leaves an
+// integer field's text alone, even one that is no number or out of range.
+TEST(Field, EnterRewritesOnlyAFloatFieldsValue) {
+  const struct {
+    FieldId id;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {FieldId::EditRPS, "1.50", "1.5"},        {FieldId::EditRPS, "1e400", "499756"},
+      {FieldId::EditRPS, "abc", "0"},           {FieldId::EditZvxPulseDiv, "40", "40"},
+      {FieldId::EditZvxPulseDiv, "abc", "abc"}, {FieldId::EditZvxPulseDiv, "007", "007"},
+  };
+  FieldModel model;
+  for (const auto& c : cases) {
+    Field& f = model[c.id];
+    f.SetText(c.typed);
+    f.Enter();
+    EXPECT_EQ(f.Text(), c.shown) << f.Name() << " \"" << c.typed << '"';
+  }
+}
+
 TEST(IntegerField, WithoutARangeStillHoldsA32BitValue) {
   Field f(FieldKind::Integer, "Standalone", 0, 0, "2147483647");
   f.StepUp();

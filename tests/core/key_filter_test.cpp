@@ -54,7 +54,9 @@ TEST(KeyFilter, NamesTheOtherLocalesDecimalSeparators) {
     EXPECT_EQ(zorvex::IsOtherDecimalSeparator(c.typed, c.separator), c.other)
         << "'" << c.typed << "' with separator '" << c.separator << "'";
     // The hint explains a refusal: what it names is never accepted.
-    if (c.other) EXPECT_FALSE(zorvex::AcceptsTypedChar(c.typed, c.separator)) << c.typed;
+    if (c.other) {
+      EXPECT_FALSE(zorvex::AcceptsTypedChar(c.typed, c.separator)) << c.typed;
+    }
   }
   EXPECT_EQ(zorvex::DecimalSeparatorHint(","), "Decimal separator here is \",\"");
   EXPECT_EQ(zorvex::DecimalSeparatorHint("\u066b"), "Decimal separator here is \"\u066b\"");

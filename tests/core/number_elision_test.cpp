@@ -68,6 +68,11 @@ TEST(ElideNumberText, KeepsSignLeadingDigitsSeparatorAndExponent) {
       {"INF", 1, ".", "INF"},
       {"-NAN", 1, ".", "-NAN"},
       {"12a34", 2, ".", "12a34"},
+      // Numbers a field reads but never writes: unchanged too.
+      {" 123456789", 5, ".", " 123456789"},
+      {".123456789", 5, ".", ".123456789"},
+      {"123456789e", 5, ".", "123456789e"},
+      {"1.5e1234567", 5, ".", "1.5e1234567"},
   };
   for (const ElisionCase& c : cases) {
     EXPECT_EQ(ElideNumberText(c.text, c.max_chars, c.separator), Marked(c.elided))

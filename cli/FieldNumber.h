@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Every field as a number under a stable snake_case key, for the JSON output's
-// "values" object.
+// Every field as a number, for the JSON output's "values" object (under its
+// value key, FieldKeys.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,14 +12,6 @@
 #include "FieldModel.h"
 
 namespace zorvex::cli {
-
-struct ValueKey {
-  FieldId field;
-  const char* key;  // "clock_hz"
-};
-
-// In window order, like FieldSpecs().
-const std::array<ValueKey, kFieldCount>& ValueKeys();
 
 // The number a field's exact text stands for, as a field of its kind reads
 // it (see FieldReading.h), unclamped: an integer for the integer fields, the
