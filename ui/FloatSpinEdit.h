@@ -15,10 +15,8 @@ class TFloatSpinEdit : public TypedSpinEdit<double> {
  public:
   using TypedSpinEdit::TypedSpinEdit;
 
-  // A plain stored value, like MinValue and MaxValue.
+  // A plain stored value, like MinValue and MaxValue; for the tests, like
+  // them.
   double Increment() const { return Field().Increment(); }
   void SetIncrement(double value) { Field().SetIncrement(value); }
-
- protected:
-  void ApplyEnter() override;
 };

@@ -16,5 +16,5 @@ class TSpinEdit : public TypedSpinEdit<qint32> {
  public:
   using TypedSpinEdit::TypedSpinEdit;
 
-  static constexpr qint32 Increment() { return 1; }
+  static constexpr qint32 Increment() { return 1; }  // for the tests, as the other accessors
 };

@@ -185,7 +185,7 @@ void SpinEditBase::keyPressEvent(QKeyEvent* event) {
       return event->accept();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      ApplyEnter();  // then refused below, as every carriage return is
+      field_->Enter();  // then refused below, as every carriage return is
       break;
     default:
       break;

@@ -93,10 +93,6 @@ class SpinEditBase : public QLineEdit {
   // field == nullptr: the widget owns a field of its own of this kind.
   SpinEditBase(zorvex::Field* field, zorvex::FieldKind kind, QWidget* parent);
 
-  // Enter on key down: the float field rewrites its value, the integer
-  // spin edit does nothing.
-  virtual void ApplyEnter() {}
-
   // The beep, seen as a flash.
   void Beep();
 

@@ -2,10 +2,9 @@
 // The accessors the two spin fields share, written once for their value
 // type: double for the float field, qint32 for the integer spin edit.
 //
-// The program reads and writes the fields through the model (Field()); of
-// these accessors it uses only the float field's Value and SetValue, on
-// Enter. The others are the component's own surface for code that holds the
-// widget, today the tests.
+// The program reads and writes the fields through the model (Field()), so
+// these accessors are for the tests: the component's own surface for code
+// that holds the widget.
 #pragma once
 
 #include <QtGlobal>

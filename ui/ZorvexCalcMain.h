@@ -35,10 +35,11 @@ class TFormZorvexCalc : public QWidget {
   explicit TFormZorvexCalc(QWidget* parent = nullptr);
   ~TFormZorvexCalc() override;
 
+  // The calculator behind the window, for the tests and the benchmarks.
   zorvex::Calculator& Calc() { return calculator_; }
 
-  // The notice about requests the last run could not reach; null while none
-  // is open.
+  // The notice about requests the last run could not reach, for the tests;
+  // null while none is open.
   QMessageBox* UnreachedNotice() const;
 
   // The application's icon, from its one scalable drawing.

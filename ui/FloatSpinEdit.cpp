@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "FloatSpinEdit.h"
-
-void TFloatSpinEdit::ApplyEnter() { SetValue(Value()); }
