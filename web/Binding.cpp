@@ -13,14 +13,26 @@ namespace {
 namespace layout = zorvex::window_description;
 
 // The description as a JSON text for the page to parse, written piece by
-// piece into one string: lighter on the page than embind's values.
+// piece into one string: lighter on the page than embind's values. A value
+// or key that follows another gets its comma.
 class JsonText {
  public:
-  JsonText& Raw(const char* text) {
-    text_ += text;
+  JsonText& Open(char bracket) {
+    Separate();
+    text_ += bracket;
+    return *this;
+  }
+  JsonText& Close(char bracket) {
+    text_ += bracket;
+    return *this;
+  }
+  JsonText& Key(const char* name) {
+    String(name);
+    text_ += ':';
     return *this;
   }
   JsonText& String(const char* text) {
+    Separate();
     text_ += '"';
     for (const char* c = text; *c != '\0'; ++c) {
       if (*c == '"' || *c == '\\') text_ += '\\';
@@ -31,6 +43,7 @@ class JsonText {
   }
   // The description's numbers are small and not negative.
   JsonText& Number(int value) {
+    Separate();
     const std::size_t at = text_.size();
     do {
       text_.insert(at, 1, static_cast<char>('0' + value % 10));
@@ -40,19 +53,18 @@ class JsonText {
   }
   // [left, top, width, height]
   JsonText& Box(const layout::Box& box) {
-    return Raw("[")
-        .Number(box.left)
-        .Raw(",")
-        .Number(box.top)
-        .Raw(",")
-        .Number(box.width)
-        .Raw(",")
-        .Number(box.height)
-        .Raw("]");
+    Open('[').Number(box.left).Number(box.top).Number(box.width).Number(box.height);
+    return Close(']');
   }
-  std::string Text() const { return text_; }
+  const std::string& Text() const { return text_; }
 
  private:
+  void Separate() {
+    if (!text_.empty() && text_.back() != '[' && text_.back() != '{' && text_.back() != ':') {
+      text_ += ',';
+    }
+  }
+
   std::string text_;
 };
 
@@ -60,41 +72,36 @@ class JsonText {
 // builds a row.
 void WriteGroup(JsonText& json, std::size_t index) {
   const layout::Group& group = layout::Groups()[index];
-  json.Raw("{\"id\":").String(group.name).Raw(",\"caption\":").String(group.caption);
-  json.Raw(",\"box\":").Box(group.box).Raw(",\"rows\":[");
-  const char* separator = "";
+  json.Open('{').Key("id").String(group.name).Key("caption").String(group.caption);
+  json.Key("box").Box(group.box).Key("rows").Open('[');
   for (const layout::Row& row : layout::Rows()) {
     if (static_cast<std::size_t>(row.group) != index) continue;
-    json.Raw(separator).Raw("[").String(row.label_name).Raw(",").String(row.caption).Raw(",");
-    json.Box(row.label_box).Raw(",").String(zorvex::SpecOf(row.field).name).Raw(",");
-    json.Box(row.control_box).Raw("]");
-    separator = ",";
+    json.Open('[').String(row.label_name).String(row.caption).Box(row.label_box);
+    json.String(zorvex::SpecOf(row.field).name).Box(row.control_box).Close(']');
   }
-  json.Raw("]}");
+  json.Close(']').Close('}');
 }
 
 // The groups in tab order (the page's document order), the button, the
 // client size, the fonts and the spin buttons' repeat.
 std::string WindowDescription() {
   JsonText json;
-  json.Raw("{\"groups\":[");
+  json.Open('{').Key("groups").Open('[');
   const auto groups = layout::Groups();
   for (int tab = 0; tab < static_cast<int>(groups.size()); ++tab) {
     for (std::size_t index = 0; index < groups.size(); ++index) {
-      if (groups[index].tab != tab) continue;
-      json.Raw(tab > 0 ? "," : "");
-      WriteGroup(json, index);
+      if (groups[index].tab == tab) WriteGroup(json, index);
     }
   }
   const layout::Button& button = layout::kButton;
-  json.Raw("],\"button\":{\"id\":").String(button.name).Raw(",\"caption\":").String(button.caption);
-  json.Raw(",\"box\":").Box(button.box).Raw(",\"fontPx\":").Number(button.font_pixels);
-  json.Raw("},\"width\":").Number(layout::kClientWidth);
-  json.Raw(",\"height\":").Number(layout::kClientHeight);
-  json.Raw(",\"fontPx\":").Number(layout::kFontPixels);
-  json.Raw(",\"minFontPx\":").Number(layout::kMinimumFontPixels);
-  json.Raw(",\"firstRepeatMs\":").Number(layout::kFirstRepeatMilliseconds);
-  json.Raw(",\"repeatMs\":").Number(layout::kRepeatMilliseconds).Raw("}");
+  json.Close(']').Key("button").Open('{').Key("id").String(button.name);
+  json.Key("caption").String(button.caption).Key("box").Box(button.box);
+  json.Key("fontPx").Number(button.font_pixels).Close('}');
+  json.Key("width").Number(layout::kClientWidth).Key("height").Number(layout::kClientHeight);
+  json.Key("fontPx").Number(layout::kFontPixels);
+  json.Key("minFontPx").Number(layout::kMinimumFontPixels);
+  json.Key("firstRepeatMs").Number(layout::kFirstRepeatMilliseconds);
+  json.Key("repeatMs").Number(layout::kRepeatMilliseconds).Close('}');
   return json.Text();
 }
 

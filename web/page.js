@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calculator page: builds the window's controls from the core's
-// description of the window (sizes, groups, captions, boxes, fonts), turns DOM events into the core's actions (type, leave, enter, step, select,
+// description of the window (sizes, groups, captions, boxes, fonts), turns
+// DOM events into the core's actions (type, leave, enter, step, select,
 // calculate) and shows the texts the core returns. No number rule lives
 // here: parsing, number texts, clamping, stepping, the key filter, the change
 // queue and the run are the core's (createZorvexCore, in the same script).
