@@ -2,34 +2,16 @@
 #include "TableWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <initializer_list>
+#include <string_view>
+
+#include "WindowDescription.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-struct WindowGroup {
-  const char* caption;
-  std::initializer_list<FieldId> fields;
-};
-
-// The window's group boxes, the left column from top to bottom, then the
-// right one.
-const std::array<WindowGroup, 5> kWindowGroups{{
-    {"Clock Frequency", {FieldId::EditFClk}},
-    {"Motor Parameter", {FieldId::EditMotorFullSteps}},
-    {"Zorvex Register Values",
-     {FieldId::EditZvxPulseDiv, FieldId::EditZvxVelocity, FieldId::EditZvxRampDiv,
-      FieldId::EditZvxAMax, FieldId::CbZvxMicrosteps}},
-    {"PMul/PDiv Values", {FieldId::StaticPMul, FieldId::StaticPDiv}},
-    {"Physical Units",
-     {FieldId::EditMicrostepFreq, FieldId::EditFullstepFreq, FieldId::EditRPS, FieldId::EditRPM,
-      FieldId::StaticTimeToVelocity, FieldId::StaticFullstepsToVelocity,
-      FieldId::StaticMicrostepsToVelocity, FieldId::EditMicrostepHz_s, FieldId::EditFullstepHz_s,
-      FieldId::EditRPS_s, FieldId::EditRPM_s}},
-}};
+namespace layout = window_description;
 
 std::size_t WidestLabel() {
   std::size_t widest = 0;
@@ -37,18 +19,27 @@ std::size_t WidestLabel() {
   return widest;
 }
 
+// A group's caption without the blanks that keep it off the frame.
+std::string_view Trimmed(std::string_view caption) {
+  const auto first = caption.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
+// The window's groups, the left column from top to bottom, then the right
+// one; in each, its fields from top to bottom.
 void WriteTable(const Calculator& calculator, std::ostream& out) {
   const std::size_t label_width = WidestLabel() + 1;  // room for the colon
-  bool first = true;
-  for (const WindowGroup& group : kWindowGroups) {
-    if (!first) out << '\n';
-    first = false;
-    out << group.caption << '\n';
-    for (FieldId id : group.fields) {
-      const std::string label = std::string(SpecOf(id).label) + ":";
-      const std::string& text = calculator.Text(id);
+  const auto groups = layout::Groups();
+  for (std::size_t group = 0; group < groups.size(); ++group) {
+    if (group > 0) out << '\n';
+    out << Trimmed(groups[group].caption) << '\n';
+    for (const layout::Row& row : layout::Rows()) {
+      if (static_cast<std::size_t>(row.group) != group) continue;
+      const std::string label = std::string(SpecOf(row.field).label) + ":";
+      const std::string& text = calculator.Text(row.field);
       out << "  " << label;
       if (!text.empty()) out << std::string(label_width - label.size() + 2, ' ') << text;
       out << '\n';

@@ -38,6 +38,16 @@ constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs{{
     {FieldId::StaticPDiv, "StaticPDiv", "PDiv", K::Result, 0, 0, "0"},
 }};
 
+// Each field at the place of its id, the inputs before the results.
+static_assert([] {
+  for (std::size_t i = 0; i < kFieldSpecs.size(); ++i) {
+    const FieldSpec& spec = kFieldSpecs[i];
+    if (static_cast<std::size_t>(spec.id) != i) return false;
+    if (IsInputField(spec.id) != (spec.kind != K::Result)) return false;
+  }
+  return true;
+}());
+
 }  // namespace
 
 const std::array<FieldSpec, kFieldCount>& FieldSpecs() { return kFieldSpecs; }

@@ -71,6 +71,9 @@ FieldGroup GroupOf(FieldId id);
 // window order.
 inline constexpr int kInputFieldCount = 15;
 const std::array<FieldId, kInputFieldCount>& InputFields();
+// The inputs open the field list and the results close it, so the id tells
+// them apart where the field table is out of reach (in compile-time checks).
+constexpr bool IsInputField(FieldId id) { return static_cast<int>(id) < kInputFieldCount; }
 
 class FieldModel {
  public:

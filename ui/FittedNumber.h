@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QString>
 
+#include "WindowDescription.h"
+
 namespace fitted_number {
 
 // The smallest font drawn, in device-independent pixels, and the narrowest
 // stretch, in percent.
-inline constexpr int kMinimumPixelSize = 8;
+inline constexpr int kMinimumPixelSize = zorvex::window_description::kMinimumFontPixels;
 inline constexpr int kNarrowestStretch = 80;
 // Smaller still, only for the shortest elided form (sign, first digit, mark,
 // exponent) where a narrow box cannot hold it at kMinimumPixelSize: the

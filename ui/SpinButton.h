@@ -3,14 +3,17 @@
 //
 // One small widget split into an upper and a lower half. A click on a half
 // (press and release over it) emits UpClick or DownClick once; holding a half
-// down repeats its click, first after 400 ms and then every 100 ms. Pressing
-// a half gives the focus to the focus control (the field it belongs to), so
-// the pair itself never takes the focus.
+// down repeats its click, first after a longer pause, then at a shorter one
+// (the window's description has both). Pressing a half gives the focus to the
+// focus control (the field it belongs to), so the pair itself never takes the
+// focus.
 #pragma once
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "WindowDescription.h"
 
 class SpinButton : public QWidget {
   Q_OBJECT
@@ -18,8 +21,9 @@ class SpinButton : public QWidget {
  public:
   static constexpr int kInitialWidth = 15;
   static constexpr int kInitialHeight = 17;
-  static constexpr int kInitialRepeatPause = 400;  // ms before the first repeat
-  static constexpr int kRepeatPause = 100;         // ms between further repeats
+  // ms before the first repeat, and between further repeats
+  static constexpr int kInitialRepeatPause = zorvex::window_description::kFirstRepeatMilliseconds;
+  static constexpr int kRepeatPause = zorvex::window_description::kRepeatMilliseconds;
 
   explicit SpinButton(QWidget* parent = nullptr);
 

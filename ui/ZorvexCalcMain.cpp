@@ -20,17 +20,17 @@
 #include "FaultReporting.h"
 #include "FittedFont.h"
 #include "FloatSpinEdit.h"
+#include "LayoutBox.h"
 #include "ResultLabel.h"
 #include "RunNotice.h"
 #include "SpinEdit.h"
 
 using zorvex::FieldId;
 using zorvex::FieldKind;
+namespace layout = zorvex::window_description;
 
 namespace {
 
-constexpr int kFontPixels = 11;
-constexpr int kButtonFontPixels = 16;
 // Between the window and the unreached notice: enough for a title bar that
 // the window manager added after the window was placed and Qt has not yet
 // accounted for.
@@ -75,33 +75,32 @@ void TFormZorvexCalc::SetUpWindow() {
 
 void TFormZorvexCalc::CreateControls() {
   std::vector<QGroupBox*> groups;
-  for (const window_layout::Group& spec : window_layout::Groups()) {
+  for (const layout::Group& spec : layout::Groups()) {
     auto group = std::make_unique<QGroupBox>(spec.caption, this);
     group->setObjectName(spec.name);
-    group->setGeometry(spec.box);
+    group->setGeometry(ToQRect(spec.box));
     groups.push_back(group.get());
     top_controls_.push_back(std::move(group));
   }
-  std::vector<std::pair<int, QWidget*>> focusable;
-  for (const window_layout::Row& row : window_layout::Rows()) {
+  std::vector<std::pair<FieldId, QWidget*>> controls;
+  for (const layout::Row& row : layout::Rows()) {
     QWidget* group = groups[static_cast<std::size_t>(row.group)];
     auto* label = new QLabel(row.caption, group);
     label->setObjectName(row.label_name);
-    label->setGeometry(row.label_box);
-    QWidget* control = CreateControl(row, group);
+    label->setGeometry(ToQRect(row.label_box));
+    QWidget* control = CreateControl(row.field, group);
     control->setObjectName(zorvex::SpecOf(row.field).name);
-    control->setGeometry(row.control_box);
+    control->setGeometry(ToQRect(row.control_box));
     control->setAccessibleName(zorvex::SpecOf(row.field).label);
     label->setBuddy(control);
-    if (row.tab >= 0) focusable.emplace_back(row.tab, control);
+    controls.emplace_back(row.field, control);
   }
   CreateCalculateButton();
-  focusable.emplace_back(static_cast<int>(focusable.size()), BtnCalculate);
-  SetTabOrder(focusable);
+  SetTabOrder(controls);
 }
 
-QWidget* TFormZorvexCalc::CreateControl(const window_layout::Row& row, QWidget* group) {
-  zorvex::Field& field = calculator_[row.field];
+QWidget* TFormZorvexCalc::CreateControl(FieldId id, QWidget* group) {
+  zorvex::Field& field = calculator_[id];
   SpinEditBase* edit = nullptr;
   switch (field.Kind()) {
     case FieldKind::Integer:
@@ -116,9 +115,9 @@ QWidget* TFormZorvexCalc::CreateControl(const window_layout::Row& row, QWidget* 
       break;
   }
   if (edit) {
-    edits_.emplace_back(row.field, edit);
+    edits_.emplace_back(id, edit);
     // An edit clears the field's mark; the run's own writes are marked after it.
-    connect(edit, &SpinEditBase::Change, this, [this, id = row.field, edit] {
+    connect(edit, &SpinEditBase::Change, this, [this, id, edit] {
       if (!calculator_.Calculating())
         edit->SetLeftFromPreviousRun(calculator_.IsLeftFromPreviousRun(id));
     });
@@ -126,7 +125,7 @@ QWidget* TFormZorvexCalc::CreateControl(const window_layout::Row& row, QWidget* 
   }
   auto* result = new ResultLabel(FromStd(field.Text()), group);
   result->SetDecimalSeparator(FromStd(calculator_.Fields().DecimalSeparator()));
-  results_.emplace_back(row.field, result);
+  results_.emplace_back(id, result);
   return result;
 }
 
@@ -148,11 +147,11 @@ QComboBox* TFormZorvexCalc::CreateChoice(QWidget* group) {
 }
 
 void TFormZorvexCalc::CreateCalculateButton() {
-  auto button = std::make_unique<QPushButton>(window_layout::kButtonCaption, this);
+  auto button = std::make_unique<QPushButton>(layout::kButton.caption, this);
   BtnCalculate = button.get();
   top_controls_.push_back(std::move(button));
-  BtnCalculate->setObjectName(window_layout::kButtonName);
-  BtnCalculate->setGeometry(window_layout::kButtonBox);
+  BtnCalculate->setObjectName(layout::kButton.name);
+  BtnCalculate->setGeometry(ToQRect(layout::kButton.box));
   BtnCalculate->setIcon(calculator_glyph::Icon());
   BtnCalculate->setIconSize({calculator_glyph::kSize, calculator_glyph::kSize});
   // A click takes the focus, so that a field being edited is left (and
@@ -163,11 +162,16 @@ void TFormZorvexCalc::CreateCalculateButton() {
   connect(BtnCalculate, &QPushButton::clicked, this, &TFormZorvexCalc::BtnCalculateClick);
 }
 
-void TFormZorvexCalc::SetTabOrder(const std::vector<std::pair<int, QWidget*>>& focusable) {
-  std::vector<std::pair<int, QWidget*>> chain = focusable;
-  std::sort(chain.begin(), chain.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1].second, chain[i].second);
+void TFormZorvexCalc::SetTabOrder(const std::vector<std::pair<FieldId, QWidget*>>& controls) {
+  // The button follows the fields.
+  QWidget* previous = nullptr;
+  for (FieldId id : layout::FocusOrder()) {
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [id](const auto& control) { return control.first == id; });
+    if (previous) setTabOrder(previous, found->second);
+    previous = found->second;
+  }
+  setTabOrder(previous, BtnCalculate);
 }
 
 void TFormZorvexCalc::ApplyFonts() {
@@ -180,8 +184,8 @@ void TFormZorvexCalc::ApplyFonts() {
   for (const QGroupBox* group : findChildren<QGroupBox*>()) {
     captions.push_back({group->title(), group->width() - 16});
   }
-  setFont(fitted_font::NarrowedToFit(fitted_font::Preferred(kFontPixels), captions));
-  BtnCalculate->setFont(fitted_font::Preferred(kButtonFontPixels));
+  setFont(fitted_font::NarrowedToFit(fitted_font::Preferred(layout::kFontPixels), captions));
+  BtnCalculate->setFont(fitted_font::Preferred(layout::kButton.font_pixels));
 }
 
 void TFormZorvexCalc::showEvent(QShowEvent* event) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Calculator.h"
-#include "WindowLayout.h"
+#include "WindowDescription.h"
 
 class QComboBox;
 class QMessageBox;
@@ -27,10 +27,10 @@ class TFormZorvexCalc : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr const char* kTitle = "Zorvex Calculator";
+  static constexpr const char* kTitle = zorvex::window_description::kTitle;
   static constexpr const char* kApplicationId = "org.zorvexcalc.ZorvexCalc";
-  static constexpr int kClientWidth = window_layout::kClientWidth;
-  static constexpr int kClientHeight = window_layout::kClientHeight;
+  static constexpr int kClientWidth = zorvex::window_description::kClientWidth;
+  static constexpr int kClientHeight = zorvex::window_description::kClientHeight;
 
   explicit TFormZorvexCalc(QWidget* parent = nullptr);
   ~TFormZorvexCalc() override;
@@ -58,10 +58,10 @@ class TFormZorvexCalc : public QWidget {
  private:
   void SetUpWindow();
   void CreateControls();
-  QWidget* CreateControl(const window_layout::Row& row, QWidget* group);
+  QWidget* CreateControl(zorvex::FieldId id, QWidget* group);
   QComboBox* CreateChoice(QWidget* group);
   void CreateCalculateButton();
-  void SetTabOrder(const std::vector<std::pair<int, QWidget*>>& focusable);
+  void SetTabOrder(const std::vector<std::pair<zorvex::FieldId, QWidget*>>& controls);
   void ApplyFonts();
 
   void ShowResults();

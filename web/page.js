@@ -1,70 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The calculator page: builds the window's controls from its layout table,
-// turns DOM events into the core's actions (type, leave, enter, step, select,
+// The calculator page: builds the window's controls from the core's
+// description of the window (sizes, groups, captions, boxes, fonts), turns
+// DOM events into the core's actions (type, leave, enter, step, select,
 // calculate) and shows the texts the core returns. No number rule lives
 // here: parsing, number texts, clamping, stepping, the key filter, the change
 // queue and the run are the core's (createZorvexCore, in the same script).
 'use strict';
 
 (function () {
-  // Groups in tab order: Clock Frequency, register values, physical units,
-  // PMul/PDiv, Motor Parameter; the button comes last. Boxes are left, top,
-  // width, height in CSS pixels, relative to the group.
-  // Rows: [label id, caption, label box, field id, field box].
-  const LAYOUT = [
-    {
-      id: 'GrpClockFreq', caption: ' Clock Frequency ', box: [8, 8, 161, 57], rows: [
-        ['LblFClk', 'Hz', [104, 28, 13, 13], 'EditFClk', [16, 24, 81, 22]],
-      ],
-    },
-    {
-      id: 'GrpZorvex', caption: ' Zorvex Register Values ', box: [8, 136, 161, 169], rows: [
-        ['LblZvxPulseDiv', 'Pulse_Div:', [16, 26, 51, 13], 'EditZvxPulseDiv', [96, 24, 57, 22]],
-        ['LblZvxVelocity', 'Velocity:', [16, 50, 40, 13], 'EditZvxVelocity', [96, 48, 57, 22]],
-        ['LblZvxRampDiv', 'Ramp_Div:', [16, 82, 53, 13], 'EditZvxRampDiv', [96, 80, 57, 22]],
-        ['LblZvxAMax', 'AMax:', [16, 106, 30, 13], 'EditZvxAMax', [96, 104, 57, 22]],
-        ['LblZvxMicrosteps', 'Microsteps:', [16, 138, 54, 13], 'CbZvxMicrosteps', [96, 136, 57, 21]],
-      ],
-    },
-    {
-      id: 'GrpPhysUnits', caption: ' Physical Units ', box: [184, 8, 257, 321], rows: [
-        ['LblMicrostepFreq', 'Microstep Freq. [Hz]:', [16, 26, 98, 13], 'EditMicrostepFreq', [144, 24, 105, 22]],
-        ['LblFullstepFreq', 'Full Step Freq. [Hz]:', [16, 50, 93, 13], 'EditFullstepFreq', [144, 48, 105, 22]],
-        ['LblRPS', 'Revolutions per sec.:', [16, 82, 100, 13], 'EditRPS', [144, 80, 105, 22]],
-        ['LblRPM', 'Revolutions per min.:', [16, 106, 99, 13], 'EditRPM', [144, 104, 105, 22]],
-        ['LblTimeToVelocity', 'Time to reach velocity [s]:', [16, 138, 121, 13], 'StaticTimeToVelocity', [144, 136, 104, 17]],
-        ['LblFullstepsToVelocity', 'Full steps to reach vel.:', [16, 162, 109, 13], 'StaticFullstepsToVelocity', [144, 160, 104, 17]],
-        ['LblMicrostepsToVelocity', 'Micro steps to reach vel.:', [16, 186, 119, 13], 'StaticMicrostepsToVelocity', [144, 184, 104, 17]],
-        ['LblMicrostepsHz_s', 'Accel. micro steps [Hz/s]:', [16, 218, 121, 13], 'EditMicrostepHz_s', [144, 216, 105, 22]],
-        // A label, despite its name.
-        ['EditFullstepsHz_s', 'Accel. full steps [Hz/s]:', [16, 242, 109, 13], 'EditFullstepHz_s', [144, 240, 105, 22]],
-        ['LblRPS_s', 'Acceleration [RPS/s]:', [16, 266, 103, 13], 'EditRPS_s', [144, 264, 105, 22]],
-        ['LblRPM_s', 'Acceleration [RPM/s]:', [16, 290, 105, 13], 'EditRPM_s', [144, 288, 105, 22]],
-      ],
-    },
-    {
-      id: 'GrpPMulPDiv', caption: ' PMul/PDiv Values ', box: [8, 312, 161, 73], rows: [
-        ['LblPMul', 'PMul:', [16, 24, 27, 13], 'StaticPMul', [96, 24, 58, 17]],
-        ['LblPDiv', 'PDiv:', [16, 48, 26, 13], 'StaticPDiv', [96, 48, 58, 17]],
-      ],
-    },
-    {
-      id: 'GrpMotor', caption: ' Motor Parameter ', box: [8, 72, 161, 57], rows: [
-        ['LblMotorFullSteps', 'Full Steps / Rev.:', [16, 26, 83, 13], 'EditMotorFullSteps', [104, 24, 49, 22]],
-      ],
-    },
-  ];
   // Words a screen reader adds to a caption that the window shows only by
   // its place (the clock field's caption is its unit).
   const HIDDEN_CAPTIONS = { LblFClk: 'Clock frequency in ' };
 
-  // The button pair repeats while held: first after 400 ms, then every 100 ms.
-  const REPEAT_DELAY_MS = 400;
-  const REPEAT_INTERVAL_MS = 100;
-  // Numbers are drawn at the window's 11 px, narrowed down to this size
-  // where a long text would not fit its field.
-  const FONT_PX = 11;
-  const MIN_FONT_PX = 8;
   // The characters an elided number is made of, besides the separator: the
   // narrowest of them bounds how many can fit a field.
   const NUMBER_CHARACTERS = '0123456789+-E\u2026';
@@ -97,9 +44,28 @@
     return decimal ? decimal.value : '.';
   }
 
+  // The style's sizes, from the description: the window's client area and
+  // its fonts (numbers are narrowed down to the minimum where a long text
+  // would not fit its field).
+  function applySizes(layout) {
+    const sizes = {
+      '--client-width': layout.width, '--client-height': layout.height,
+      '--font-size': layout.fontPx, '--min-font-size': layout.minFontPx,
+      '--button-font-size': layout.button.fontPx,
+    };
+    for (const [name, px] of Object.entries(sizes)) {
+      document.documentElement.style.setProperty(name, px + 'px');
+    }
+  }
+
   class CalculatorPage {
     constructor(core, form) {
       this.calc = new core.Calculator(browserDecimalSeparator());
+      // Groups in tab order, each with its rows: [label id, caption, label
+      // box, field id, field box]. Boxes are left, top, width, height in CSS
+      // pixels, relative to the group.
+      this.layout = JSON.parse(core.windowDescription());
+      applySizes(this.layout);
       // What a field left from before a faulted run says in its tooltip and
       // to a screen reader: the window's wording, from the core.
       this.leftNote = core.Calculator.leftFromPreviousRunNote();
@@ -123,7 +89,7 @@
     // --- building the window ------------------------------------------
 
     build() {
-      for (const group of LAYOUT) {
+      for (const group of this.layout.groups) {
         // A framed group: the frame drawn by the style, the caption over it.
         const box = document.createElement('div');
         box.id = group.id;
@@ -260,17 +226,22 @@
     }
 
     buildButton() {
+      const { id, caption: text, box } = this.layout.button;
       const button = document.createElement('button');
-      button.id = 'BtnCalculate';
+      button.id = id;
       button.type = 'button';
-      button.setAttribute('aria-keyshortcuts', 'Alt+C');
+      place(button, box);
       // The calculator glyph: the one drawing the window and the desktop use.
       const glyph = document.createElement('img');
       Object.assign(glyph, { src: 'zorvexcalc.svg', width: 16, height: 16, alt: '' });
-      const caption = document.createElement('span');
+      // The letter after "&" is underlined, and Alt with it presses the button.
+      const at = text.indexOf('&');
       const mnemonic = document.createElement('u');
-      mnemonic.textContent = 'C';
-      caption.append(mnemonic, 'alculate');
+      mnemonic.textContent = text[at + 1];
+      this.mnemonic = mnemonic.textContent.toUpperCase();
+      button.setAttribute('aria-keyshortcuts', 'Alt+' + this.mnemonic);
+      const caption = document.createElement('span');
+      caption.append(...[text.slice(0, at), mnemonic, text.slice(at + 2)].filter((part) => part !== ''));
       button.append(glyph, caption);
       return button;
     }
@@ -347,10 +318,10 @@
         const again = (delay) => {
           this.repeat = setTimeout(() => {
             this.act(step);
-            again(REPEAT_INTERVAL_MS);
+            again(this.layout.repeatMs);
           }, delay);
         };
-        again(REPEAT_DELAY_MS);
+        again(this.layout.firstRepeatMs);
         button.setPointerCapture(event.pointerId);
       });
       for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
@@ -369,7 +340,8 @@
       // Alt+C presses the button without moving the focus: the field being
       // edited keeps its text as typed.
       document.addEventListener('keydown', (event) => {
-        const isC = event.code === 'KeyC' || event.key === 'c' || event.key === 'C';
+        const letter = this.mnemonic;
+        const isC = event.code === 'Key' + letter || event.key.toUpperCase() === letter;
         if (!isC || !event.altKey || event.ctrlKey || event.metaKey) return;
         if (this.faultDialog.open) return;
         event.preventDefault();
@@ -521,8 +493,9 @@
       const key = editing + '|' + field.left + '|' + text;
       if (field.shown === key) return;
       field.shown = key;
-      const fit = editing || text === '' ? { size: FONT_PX, elided: null } : this.fit(field, text);
-      element.style.fontSize = fit.size === FONT_PX ? '' : fit.size + 'px';
+      const full = this.layout.fontPx;
+      const fit = editing || text === '' ? { size: full, elided: null } : this.fit(field, text);
+      element.style.fontSize = fit.size === full ? '' : fit.size + 'px';
       element.title = field.left ? text + '\n' + this.leftNote : text;
       // Elided forms are rare: touch the view only when one comes or goes.
       if (fit.elided !== null || !field.view.hidden) {
@@ -543,17 +516,18 @@
         field.family = style.fontFamily;
       }
       const room = field.room;
+      const { fontPx, minFontPx } = this.layout;
       const width = (shown, size) => {
         const font = `${size}px ${field.family}`;
         if (this.measure.font !== font) this.measure.font = font;
         return this.measure.measureText(shown).width;
       };
-      const full = width(text, FONT_PX);
-      if (full <= room) return { size: FONT_PX, elided: null };
+      const full = width(text, fontPx);
+      if (full <= room) return { size: fontPx, elided: null };
       // Widths scale with the size nearly in proportion: start from the
       // proportional size and check it, half a pixel at a time.
-      let size = Math.floor((2 * FONT_PX * room) / full) / 2;
-      for (; size >= MIN_FONT_PX; size -= 0.5) {
+      let size = Math.floor((2 * fontPx * room) / full) / 2;
+      for (; size >= minFontPx; size -= 0.5) {
         if (width(text, size) <= room) return { size, elided: null };
       }
       // The longest elided form that fits: an elided form is mostly digits,
@@ -563,12 +537,12 @@
       // over the text, so a long text costs a few passes.
       if (field.narrowest === undefined) {
         const characters = [...NUMBER_CHARACTERS, this.calc.decimalSeparator()];
-        field.narrowest = Math.min(...characters.map((c) => width(c, MIN_FONT_PX)));
-        field.digit = width('0', MIN_FONT_PX);
+        field.narrowest = Math.min(...characters.map((c) => width(c, minFontPx)));
+        field.digit = width('0', minFontPx);
       }
       const most = Math.floor(room / field.narrowest) + 1;
       const high = Math.min([...text.slice(0, most + 1)].length - 1, most);
-      const fits = (form) => width(form, MIN_FONT_PX) <= room;
+      const fits = (form) => width(form, minFontPx) <= room;
       let chars = Math.max(1, Math.min(Math.floor(room / field.digit), high));
       let elided = this.calc.elide(text, chars);
       if (fits(elided)) {
@@ -580,7 +554,7 @@
       } else {
         while (chars > 1 && !fits(elided)) elided = this.calc.elide(text, --chars);
       }
-      return { size: MIN_FONT_PX, elided };
+      return { size: minFontPx, elided };
     }
   }
 

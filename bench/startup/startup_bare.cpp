@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the calculator's start-up: a bare Qt window of the same
 // size with the same controls (stock group boxes, labels, spin boxes, a
-// combo box and a push button at the same places, from the window's own
-// layout table), no calculator behind it.
+// combo box and a push button at the same places, from the window's
+// description), no calculator behind it.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,10 +12,12 @@
 #include <QSpinBox>
 #include <vector>
 
+#include "LayoutBox.h"
 #include "ShownProbe.h"
-#include "WindowLayout.h"
 
 namespace {
+
+namespace layout = zorvex::window_description;
 
 QWidget* CreateControl(zorvex::FieldKind kind, QWidget* group) {
   switch (kind) {
@@ -25,7 +27,9 @@ QWidget* CreateControl(zorvex::FieldKind kind, QWidget* group) {
       return new QDoubleSpinBox(group);
     case zorvex::FieldKind::Choice: {
       auto* choice = new QComboBox(group);
-      choice->addItems({"1", "2", "4", "8", "16", "32", "64"});
+      for (int i = 0; i < zorvex::Field::kChoiceItemCount; ++i) {
+        choice->addItem(QString::fromStdString(zorvex::ChoiceItemText(i)));
+      }
       return choice;
     }
     case zorvex::FieldKind::Result:
@@ -42,18 +46,18 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("Bare window");
-  window.setFixedSize(window_layout::kClientWidth, window_layout::kClientHeight);
+  window.setFixedSize(layout::kClientWidth, layout::kClientHeight);
   std::vector<QGroupBox*> groups;
-  for (const window_layout::Group& spec : window_layout::Groups()) {
+  for (const layout::Group& spec : layout::Groups()) {
     groups.push_back(new QGroupBox(spec.caption, &window));
-    groups.back()->setGeometry(spec.box);
+    groups.back()->setGeometry(ToQRect(spec.box));
   }
-  for (const window_layout::Row& row : window_layout::Rows()) {
+  for (const layout::Row& row : layout::Rows()) {
     QWidget* group = groups[static_cast<std::size_t>(row.group)];
-    (new QLabel(row.caption, group))->setGeometry(row.label_box);
-    CreateControl(zorvex::SpecOf(row.field).kind, group)->setGeometry(row.control_box);
+    (new QLabel(row.caption, group))->setGeometry(ToQRect(row.label_box));
+    CreateControl(zorvex::SpecOf(row.field).kind, group)->setGeometry(ToQRect(row.control_box));
   }
-  (new QPushButton(window_layout::kButtonCaption, &window))->setGeometry(window_layout::kButtonBox);
+  (new QPushButton(layout::kButton.caption, &window))->setGeometry(ToQRect(layout::kButton.box));
   ShownProbe probe(window);
   window.show();
   return QApplication::exec();

@@ -7,7 +7,7 @@
 #
 # Usage: bench/startup/startup_bench.sh [build-folder] [rounds] [runs-per-round]
 # The build folder must be configured with the benchmarks on (`make bench-startup` does).
-# Goal: the calculator within 1.3 times the bare window in time and memory.
+# Goal: the calculator within 1.1 times the bare window in time and memory.
 set -eu
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -75,6 +75,6 @@ print(f"{'program':<12} {'time [ms]':>10} {'peak RSS [kB]':>14} {'widgets':>8}")
 for name, label in (("window", "calculator"), ("bare", "bare window")):
     print(f"{label:<12} {time_ms[name]:>10.1f} {memory[name]:>14.0f} {widgets[name]:>8}")
 print(f"ratio calculator / bare: time {time_ratio:.2f} (median of the rounds), "
-      f"memory {memory_ratio:.2f} (goal: at most 1.30 each)")
-sys.exit(0 if time_ratio <= 1.3 and memory_ratio <= 1.3 else 1)
+      f"memory {memory_ratio:.2f} (goal: at most 1.10 each)")
+sys.exit(0 if time_ratio <= 1.1 and memory_ratio <= 1.1 else 1)
 PYTHON
