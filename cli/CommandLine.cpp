@@ -179,15 +179,23 @@ std::string Unexpected(const std::string& argument, const std::vector<std::strin
 
 class ArgumentParser {
  public:
-  explicit ArgumentParser(std::string_view locale_separator)
-      : app_("", "zorvexcalc-cli"), separator_(locale_separator) {
+  ArgumentParser() : app_("", "zorvexcalc-cli") {
     app_.formatter(std::make_shared<HelpFormatter>());
     app_.set_version_flag("--version", std::string("zorvexcalc-cli ") + ZORVEX_VERSION);
     AddSettings();
     AddActions();
   }
 
-  ParseOutcome Parse(const std::vector<std::string>& arguments) {
+  // The parser is made once and serves every command line of a batch: each
+  // parse starts from the settings' defaults.
+  ParseOutcome Parse(const std::vector<std::string>& arguments, std::string_view locale_separator) {
+    app_.clear();
+    format_.clear();
+    separator_ = locale_separator;
+    as_typed_ = false;
+    batch_ = false;
+    sweeps_.clear();
+    raw_actions_.clear();
     // "--" ends the options; the program takes no other arguments.
     const auto end = std::find(arguments.begin(), arguments.end(), "--");
     if (end != arguments.end() && end + 1 != arguments.end()) {
@@ -311,8 +319,9 @@ class ArgumentParser {
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments,
                               std::string_view locale_separator) {
-  ArgumentParser parser(locale_separator);
-  return parser.Parse(arguments);
+  // Set up once: the parser's many options cost more than a parse.
+  static ArgumentParser parser;
+  return parser.Parse(arguments, locale_separator);
 }
 
 std::variant<Action, UsageError> FriendlyAction(std::string_view option, const std::string& value,
