@@ -96,8 +96,8 @@ std::string SweepValues::Text(std::size_t row, std::string_view separator) const
 }
 
 std::variant<SweepValues, std::string> ReadSweepValues(std::string_view from, std::string_view to,
-                                                      std::string_view step,
-                                                      std::string_view separator) {
+                                                       std::string_view step,
+                                                       std::string_view separator) {
   const bool multiplies = !step.empty() && (step.front() == 'x' || step.front() == 'X');
   const std::string_view step_number = multiplies ? step.substr(1) : step;
   const std::optional<Decimal> first = ReadDecimal(from, separator);

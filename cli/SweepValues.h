@@ -22,9 +22,9 @@ class SweepValues {
 
  private:
   friend std::variant<SweepValues, std::string> ReadSweepValues(std::string_view from,
-                                                               std::string_view to,
-                                                               std::string_view step,
-                                                               std::string_view separator);
+                                                                std::string_view to,
+                                                                std::string_view step,
+                                                                std::string_view separator);
   // Every value is a whole number of 10^-scale_.
   std::int64_t first_ = 0;
   std::int64_t step_ = 0;  // added per row, or the factor per row
@@ -39,7 +39,7 @@ class SweepValues {
 // FROM*N*N, ... up to TO (FROM above 0). Too many rows (kMostSweepRows)
 // are refused. On a mistake: what is wrong, for a message.
 std::variant<SweepValues, std::string> ReadSweepValues(std::string_view from, std::string_view to,
-                                                      std::string_view step,
-                                                      std::string_view separator);
+                                                       std::string_view step,
+                                                       std::string_view separator);
 
 }  // namespace zorvex::cli

@@ -53,8 +53,8 @@ BENCHMARK(BM_AnswerAsJsonLine);
 static void BM_BatchLine(benchmark::State& state) {
   std::string input;
   for (int i = 0; i < 1000; ++i) {
-    input += "[\"--rpm=" + std::to_string(1 + i % 3000) + "\",\"--rpm-s=" +
-             std::to_string(1 + (i * 7) % 5000) + "\"]\n";
+    input += "[\"--rpm=" + std::to_string(1 + i % 3000) +
+             "\",\"--rpm-s=" + std::to_string(1 + (i * 7) % 5000) + "\"]\n";
   }
   for (auto _ : state) {
     std::istringstream in(input);

@@ -72,25 +72,51 @@ std::vector<Args> MixedCalculations(std::size_t count) {
   const auto pick = [&random](const std::vector<std::string>& pool) {
     return pool[random() % pool.size()];
   };
-  const std::vector<std::string> friendly{
-      "--clock=16000000",   "--clock=8000000",      "--clock=20000000",   "--clock=0",
-      "--full-steps=200",   "--full-steps=400",     "--full-steps=0",     "--microsteps=8",
-      "--microsteps=64",    "--microsteps=1",       "--pulse-div=8",      "--pulse-div=99",
-      "--velocity=1000",    "--velocity=5000",      "--ramp-div=11",      "--amax=1100",
-      "--rpm=300",          "--rpm=1e9",            "--rpm=0",            "--rps=5",
-      "--microstep-freq=5000", "--fullstep-freq=400", "--microstep-accel=1000",
-      "--fullstep-accel=250", "--rps-s=2",          "--rpm-s=600",        "--rpm-s=1e12"};
+  const std::vector<std::string> friendly{"--clock=16000000",
+                                          "--clock=8000000",
+                                          "--clock=20000000",
+                                          "--clock=0",
+                                          "--full-steps=200",
+                                          "--full-steps=400",
+                                          "--full-steps=0",
+                                          "--microsteps=8",
+                                          "--microsteps=64",
+                                          "--microsteps=1",
+                                          "--pulse-div=8",
+                                          "--pulse-div=99",
+                                          "--velocity=1000",
+                                          "--velocity=5000",
+                                          "--ramp-div=11",
+                                          "--amax=1100",
+                                          "--rpm=300",
+                                          "--rpm=1e9",
+                                          "--rpm=0",
+                                          "--rps=5",
+                                          "--microstep-freq=5000",
+                                          "--fullstep-freq=400",
+                                          "--microstep-accel=1000",
+                                          "--fullstep-accel=250",
+                                          "--rps-s=2",
+                                          "--rpm-s=600",
+                                          "--rpm-s=1e12"};
   // "D" stands for the decimal separator the case uses.
-  const std::vector<std::string> with_decimals{"--rps=D5",   "--rpm=299D7",          "--rps-s=1D5",
-                                               "--clock=16000000D4", "--set=EditRPS=D5",
-                                               "--fullstep-accel=12D25"};
-  const std::vector<std::string> window{
-      "--set=EditRPM=300",        "--leave=EditRPM",   "--calculate",
-      "--select=3",               "--set=EditFClk=0",  "--set=EditZvxVelocity=abc",
-      "--leave=EditFClk",         "--select=6",        "--set=EditMotorFullSteps=0",
-      "--set=EditRPM_s=99999999", "--leave=EditRPM_s", "--set=EditZvxPulseDiv=3"};
-  const std::vector<std::string> mistakes{"--rmp=3", "--microsteps=3", "--rpm=abc",
-                                          "--set=StaticPMul=3", "--select=9", "stray"};
+  const std::vector<std::string> with_decimals{"--rps=D5",         "--rpm=299D7",
+                                               "--rps-s=1D5",      "--clock=16000000D4",
+                                               "--set=EditRPS=D5", "--fullstep-accel=12D25"};
+  const std::vector<std::string> window{"--set=EditRPM=300",
+                                        "--leave=EditRPM",
+                                        "--calculate",
+                                        "--select=3",
+                                        "--set=EditFClk=0",
+                                        "--set=EditZvxVelocity=abc",
+                                        "--leave=EditFClk",
+                                        "--select=6",
+                                        "--set=EditMotorFullSteps=0",
+                                        "--set=EditRPM_s=99999999",
+                                        "--leave=EditRPM_s",
+                                        "--set=EditZvxPulseDiv=3"};
+  const std::vector<std::string> mistakes{
+      "--rmp=3", "--microsteps=3", "--rpm=abc", "--set=StaticPMul=3", "--select=9", "stray"};
   std::vector<Args> calculations;
   for (std::size_t i = 0; i < count; ++i) {
     Args arguments;
@@ -225,10 +251,12 @@ TEST_P(CliBatchRefusal, AnswersTheLineWithItsErrorAndGoesOn) {
 }
 
 const RefusedLine kRefusedLines[] = {
-    {"NotJson", "[\"--rpm=300\"", "not JSON: syntax error at byte 13 (a line is a JSON array of "
-                                  "argument strings)"},
-    {"NotUtf8", "[\"--rpm=3\xFF\"]", "not JSON: syntax error at byte 10 (a line is a JSON array "
-                                     "of argument strings)"},
+    {"NotJson", "[\"--rpm=300\"",
+     "not JSON: syntax error at byte 13 (a line is a JSON array of "
+     "argument strings)"},
+    {"NotUtf8", "[\"--rpm=3\xFF\"]",
+     "not JSON: syntax error at byte 10 (a line is a JSON array "
+     "of argument strings)"},
     {"AnObject", R"({"rpm": 300})", "a JSON object, not an array of argument strings"},
     {"AString", R"("--rpm=300")", "a JSON string, not an array of argument strings"},
     {"ANumberAmongTheArguments", R"(["--rpm", 300])", "argument 2 is a JSON number, not a string"},
@@ -303,8 +331,8 @@ TEST_P(CliBatchUsage, RefusesTheCommandLineBeforeReading) {
   const CliResult batch = RunBatch(BatchLine({"--rpm=300"}), GetParam().arguments);
   EXPECT_EQ(batch.status, kUsage);
   EXPECT_EQ(batch.out, "");
-  EXPECT_EQ(batch.err, "zorvexcalc-cli: " + GetParam().message +
-                           " (run zorvexcalc-cli --help for usage)\n");
+  EXPECT_EQ(batch.err,
+            "zorvexcalc-cli: " + GetParam().message + " (run zorvexcalc-cli --help for usage)\n");
 }
 
 const std::string kBatchTakesNoCalculation =
@@ -315,7 +343,8 @@ const BatchUsage kBatchUsages[] = {
     {"ACalculationToo", {"--batch", "--rpm=300"}, kBatchTakesNoCalculation},
     {"AsTyped", {"--as-typed", "--batch"}, kBatchTakesNoCalculation},
     {"ASweep", {"--batch", "--sweep=rpm:1:2:1"}, kBatchTakesNoCalculation},
-    {"TableFormat", {"--batch", "--format=table"},
+    {"TableFormat",
+     {"--batch", "--format=table"},
      "--batch writes JSON Lines: --format=table has no meaning"},
     {"WithAValue", {"--batch=yes"}, "--batch takes no value"},
 };

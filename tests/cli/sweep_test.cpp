@@ -120,7 +120,8 @@ const StatusCase kStatusCases[] = {
     // Read as typed, a clock of 0 faults; the other rows succeed.
     {"AFaultOverSuccess", {"--as-typed", "--sweep=clock:0:16000000:8000000", "--rpm=300"}, kFault},
     // The same, with a request the other rows cannot reach.
-    {"AWarningOverAFault", {"--as-typed", "--sweep=clock:0:16000000:8000000", "--rpm=100000"},
+    {"AWarningOverAFault",
+     {"--as-typed", "--sweep=clock:0:16000000:8000000", "--rpm=100000"},
      kWarning},
 };
 
@@ -141,28 +142,36 @@ TEST_P(CliSweepUsage, IsRefusedBeforeAnyRow) {
   const CliResult sweep = RunCli(GetParam().arguments);
   EXPECT_EQ(sweep.status, kUsage);
   EXPECT_EQ(sweep.out, "");
-  EXPECT_EQ(sweep.err, "zorvexcalc-cli: " + GetParam().message +
-                           " (run zorvexcalc-cli --help for usage)\n");
+  EXPECT_EQ(sweep.err,
+            "zorvexcalc-cli: " + GetParam().message + " (run zorvexcalc-cli --help for usage)\n");
 }
 
 const SweepUsage kSweepUsages[] = {
-    {"TooFewParts", {"--sweep=rpm:100:3000"},
+    {"TooFewParts",
+     {"--sweep=rpm:100:3000"},
      "--sweep takes OPTION:FROM:TO:STEP (--sweep=rpm:100:3000:100)"},
-    {"UnknownOption", {"--sweep=rmp:1:2:1"},
+    {"UnknownOption",
+     {"--sweep=rmp:1:2:1"},
      "--sweep: \"rmp\" is not an option a sweep can step; did you mean rpm?"},
     {"AWindowAction", {"--sweep=set:1:2:1"}, "--sweep: \"set\" is not an option a sweep can step"},
     {"StepZero", {"--sweep=rpm:1:2:0"}, "--sweep: STEP \"0\" is 0"},
-    {"TooManyRows", {"--sweep=rpm:0:1000000:1"},
+    {"TooManyRows",
+     {"--sweep=rpm:0:1000000:1"},
      "--sweep: it makes 1000001 rows; a sweep makes at most 1000000"},
-    {"NotAPowerOfTwo", {"--sweep=microsteps:1:64:3"},
+    {"NotAPowerOfTwo",
+     {"--sweep=microsteps:1:64:3"},
      "--sweep: --microsteps: \"7\" is not one of 1, 2, 4, 8, 16, 32, 64"},
-    {"AFractionForAnInteger", {"--sweep=full-steps:200:201:0.5"},
+    {"AFractionForAnInteger",
+     {"--sweep=full-steps:200:201:0.5"},
      "--sweep: --full-steps: \"200.5\" is not an integer"},
-    {"TheSweptOptionGivenToo", {"--sweep=rpm:1:2:1", "--rpm=5"},
+    {"TheSweptOptionGivenToo",
+     {"--sweep=rpm:1:2:1", "--rpm=5"},
      "--rpm is given as well as swept: the sweep sets it"},
-    {"Twice", {"--sweep=rpm:1:2:1", "--sweep=rps:1:2:1"},
+    {"Twice",
+     {"--sweep=rpm:1:2:1", "--sweep=rps:1:2:1"},
      "--sweep given twice: a sweep steps one option"},
-    {"TableFormat", {"--sweep=rpm:1:2:1", "--format=table"},
+    {"TableFormat",
+     {"--sweep=rpm:1:2:1", "--format=table"},
      "--sweep writes --format=csv or --format=json"},
     {"CsvWithoutSweep", {"--format=csv", "--rpm=1"}, "--format=csv needs --sweep"},
 };

@@ -52,8 +52,13 @@ const StepCase kStepCases[] = {
     {"PowersOfTwo", "1", "64", "x2", ".", {"1", "2", "4", "8", "16", "32", "64"}, 7},
     {"TimesTenFromAFraction", "0.5", "600", "x10", ".", {"0.5", "5", "50", "500"}, 4},
     {"TheMostRows", "1", "1000000", "1", ".", {"1", "2", "1000000"}, 1000000},
-    {"EighteenDigits", "999999999999999990", "999999999999999999", "9", ".",
-     {"999999999999999990", "999999999999999999"}, 2},
+    {"EighteenDigits",
+     "999999999999999990",
+     "999999999999999999",
+     "9",
+     ".",
+     {"999999999999999990", "999999999999999999"},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SweepSteps, ::testing::ValuesIn(kStepCases),
@@ -78,7 +83,8 @@ TEST_P(SweepRefusal, SaysWhatIsWrong) {
   EXPECT_EQ(std::get<std::string>(read), c.problem);
 }
 
-const std::string kNotDecimal = " is not a decimal number of at most 18 digits (decimal separator \".\")";
+const std::string kNotDecimal =
+    " is not a decimal number of at most 18 digits (decimal separator \".\")";
 
 const RefusedCase kRefusedCases[] = {
     {"StepZero", "1", "10", "0", "STEP \"0\" is 0"},
@@ -92,7 +98,8 @@ const RefusedCase kRefusedCases[] = {
     {"SignAlone", "-", "10", "1", "FROM \"-\"" + kNotDecimal},
     {"OtherSeparator", "1,5", "10", "1", "FROM \"1,5\"" + kNotDecimal},
     {"TwoSeparators", "1.5.0", "10", "1", "FROM \"1.5.0\"" + kNotDecimal},
-    {"NineteenDigits", "1234567890123456789", "1", "-1", "FROM \"1234567890123456789\"" + kNotDecimal},
+    {"NineteenDigits", "1234567890123456789", "1", "-1",
+     "FROM \"1234567890123456789\"" + kNotDecimal},
     {"TooFineTogether", "100000000000000000", "100000000000000001", "0.05",
      "FROM, TO and STEP together need more than 18 digits"},
     {"StepTooFine", "0", "10", "0.000000000000000001",
