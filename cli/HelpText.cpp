@@ -29,8 +29,9 @@ constexpr const char* kIntroduction =
 
 constexpr const char* kOutputOptions =
     "Output:\n"
-    "  --format=table|json|csv table: aligned, for people; json: see below;\n"
-    "                          csv: a sweep's table\n"
+    "  --format=table|json|csv\n"
+    "                          table: aligned, for people; json: see below; csv:\n"
+    "                          a sweep's table (its default)\n"
     "  --decimal=SEP           decimal separator of real numbers, read and written\n"
     "                          (default: the locale's): one printable character,\n"
     "                          not a digit, a sign, \"E\" or \"e\"\n"
