@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -319,9 +320,14 @@ class ArgumentParser {
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments,
                               std::string_view locale_separator) {
-  // Set up once: the parser's many options cost more than a parse.
-  static ArgumentParser parser;
-  return parser.Parse(arguments, locale_separator);
+  // Set up once in a while: the parser's many options cost more than a
+  // parse. CLI11 keeps a list of every option it parsed, which clear() does
+  // not empty; a new parser now and then keeps a long batch's memory flat.
+  constexpr int kParsesPerParser = 4096;
+  static std::unique_ptr<ArgumentParser> parser;
+  static int parses = 0;
+  if (!parser || ++parses % kParsesPerParser == 0) parser = std::make_unique<ArgumentParser>();
+  return parser->Parse(arguments, locale_separator);
 }
 
 std::variant<Action, UsageError> FriendlyAction(std::string_view option, const std::string& value,
