@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -159,7 +160,7 @@ std::string InUserTerms(const CLI::ParseError& error) {
     return option + " needs a value";
   }
   if (code == CLI::ExitCodes::ValidationError && option == "--format") {
-    return "--format takes table or json";
+    return "--format takes table, json or csv";
   }
   // Whatever else the parser says may hold typed text: quoted, it stays on
   // its line.
@@ -179,15 +180,23 @@ std::string Unexpected(const std::string& argument, const std::vector<std::strin
 
 class ArgumentParser {
  public:
-  explicit ArgumentParser(std::string_view locale_separator)
-      : app_("", "zorvexcalc-cli"), separator_(locale_separator) {
+  ArgumentParser() : app_("", "zorvexcalc-cli") {
     app_.formatter(std::make_shared<HelpFormatter>());
     app_.set_version_flag("--version", std::string("zorvexcalc-cli ") + ZORVEX_VERSION);
     AddSettings();
     AddActions();
   }
 
-  ParseOutcome Parse(const std::vector<std::string>& arguments) {
+  // The parser is made once and serves every command line of a batch: each
+  // parse starts from the settings' defaults.
+  ParseOutcome Parse(const std::vector<std::string>& arguments, std::string_view locale_separator) {
+    app_.clear();
+    format_.clear();
+    separator_ = locale_separator;
+    as_typed_ = false;
+    batch_ = false;
+    sweeps_.clear();
+    raw_actions_.clear();
     // "--" ends the options; the program takes no other arguments.
     const auto end = std::find(arguments.begin(), arguments.end(), "--");
     if (end != arguments.end() && end + 1 != arguments.end()) {
@@ -216,12 +225,15 @@ class ArgumentParser {
  private:
   void AddSettings() {
     app_.allow_extras();  // reported in this program's terms, see Unexpected
-    option_names_ = {"--help", "--version", "--format", "--decimal", "--as-typed", "--calculate"};
+    option_names_ = {"--help",     "--version",   "--format", "--decimal",
+                     "--as-typed", "--calculate", "--batch",  "--sweep"};
     app_.add_option("--format", format_)
-        ->check(CLI::IsMember({"table", "json"}))
+        ->check(CLI::IsMember({"table", "json", "csv"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_option("--decimal", separator_)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_flag("--as-typed", as_typed_)->disable_flag_override();
+    app_.add_flag("--batch", batch_)->disable_flag_override();
+    app_.add_option("--sweep", sweeps_);
   }
 
   void AddActions() {
@@ -256,9 +268,12 @@ class ArgumentParser {
                         " cannot be a decimal separator: " + kDecimalSeparatorRule};
     }
     CommandLine command_line;
-    command_line.format = format_ == "json" ? OutputFormat::Json : OutputFormat::Table;
     command_line.decimal_separator = separator_;
+    command_line.as_typed = as_typed_;
+    command_line.batch = batch_;
+    if (!sweeps_.empty()) command_line.sweep = sweeps_.back();
     try {
+      command_line.format = ManyCalculationsFormat();
       for (const RawAction& raw : raw_actions_) {
         Action action = Resolve(raw, as_typed_, separator_);
         action.position = static_cast<int>(command_line.actions.size()) + 1;
@@ -271,10 +286,32 @@ class ArgumentParser {
     return command_line;
   }
 
+  // The format, checked against --batch and --sweep, which answer many
+  // calculations: a batch in JSON Lines, a sweep as a CSV table by default.
+  OutputFormat ManyCalculationsFormat() const {
+    if (batch_ && (!sweeps_.empty() || !raw_actions_.empty() || as_typed_)) {
+      throw UsageProblem{
+          "--batch reads every calculation from standard input: it takes no other options "
+          "than --decimal and --format=json"};
+    }
+    if (sweeps_.size() > 1) throw UsageProblem{"--sweep given twice: a sweep steps one option"};
+    if (batch_ && !format_.empty() && format_ != "json") {
+      throw UsageProblem{"--batch writes JSON Lines: --format=" + format_ + " has no meaning"};
+    }
+    if (!sweeps_.empty()) {
+      if (format_ == "table") throw UsageProblem{"--sweep writes --format=csv or --format=json"};
+      return format_ == "json" ? OutputFormat::Json : OutputFormat::Csv;
+    }
+    if (format_ == "csv") throw UsageProblem{"--format=csv needs --sweep"};
+    return format_ == "json" || batch_ ? OutputFormat::Json : OutputFormat::Table;
+  }
+
   CLI::App app_;
-  std::string format_ = "table";
+  std::string format_;  // empty: not given
   std::string separator_;
   bool as_typed_ = false;
+  bool batch_ = false;
+  std::vector<std::string> sweeps_;
   std::vector<RawAction> raw_actions_;
   std::vector<std::string> option_names_;  // for suggestions
 };
@@ -283,8 +320,28 @@ class ArgumentParser {
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments,
                               std::string_view locale_separator) {
-  ArgumentParser parser(locale_separator);
-  return parser.Parse(arguments);
+  // Set up once in a while: the parser's many options cost more than a
+  // parse. CLI11 keeps a list of every option it parsed, which clear() does
+  // not empty; a new parser now and then keeps a long batch's memory flat.
+  constexpr int kParsesPerParser = 4096;
+  static std::unique_ptr<ArgumentParser> parser;
+  static int parses = 0;
+  if (!parser || ++parses % kParsesPerParser == 0) parser = std::make_unique<ArgumentParser>();
+  return parser->Parse(arguments, locale_separator);
+}
+
+std::variant<Action, UsageError> FriendlyAction(std::string_view option, const std::string& value,
+                                                bool as_typed, std::string_view separator) {
+  const auto& options = FriendlyOptions();
+  if (std::none_of(options.begin(), options.end(),
+                   [&](const FriendlyOption& known) { return option == known.name; })) {
+    return UsageError{"unknown option " + QuoteText(option)};
+  }
+  try {
+    return Resolve({std::string(option), value}, as_typed, separator);
+  } catch (const UsageProblem& problem) {
+    return UsageError{problem.message};
+  }
 }
 
 }  // namespace zorvex::cli

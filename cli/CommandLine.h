@@ -5,6 +5,7 @@
 // stdout untouched.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,12 +15,15 @@
 
 namespace zorvex::cli {
 
-enum class OutputFormat { Table, Json };
+enum class OutputFormat { Table, Json, Csv };
 
 struct CommandLine {
   OutputFormat format = OutputFormat::Table;
   std::string decimal_separator;
   std::vector<Action> actions;
+  bool as_typed = false;
+  bool batch = false;                // --batch: the calculations come on standard input
+  std::optional<std::string> sweep;  // --sweep's value, checked by PlanSweep (Sweep.h)
 };
 
 // --help or --version: print this text and end with status 0.
@@ -37,5 +41,11 @@ using ParseOutcome = std::variant<CommandLine, InformationRequest, UsageError>;
 // separator used when --decimal is not given.
 ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments,
                               std::string_view locale_separator);
+
+// The action a friendly option ("--rpm") with `value` stands for, as it
+// would be on the command line; nothing but a message when the value does
+// not suit the option.
+std::variant<Action, UsageError> FriendlyAction(std::string_view option, const std::string& value,
+                                                bool as_typed, std::string_view separator);
 
 }  // namespace zorvex::cli

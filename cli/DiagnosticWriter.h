@@ -3,11 +3,14 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "RunReport.h"
 
 namespace zorvex::cli {
 
-void WriteDiagnostics(const RunReport& report, std::ostream& err);
+// `context` names the calculation among many ("line 3", "rpm=300"); it
+// follows the program's name on every line.
+void WriteDiagnostics(const RunReport& report, std::ostream& err, std::string_view context = {});
 
 }  // namespace zorvex::cli

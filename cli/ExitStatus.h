@@ -12,7 +12,8 @@ enum class ExitStatus {
   UsageError = 2,       // the command line was not understood; nothing ran
   Warning = 3,          // an answer differs from the question: see the warnings
   InternalError = 70,   // a fault of the program itself (sysexits' EX_SOFTWARE)
-  OutputError = 74,     // standard output could not be written (sysexits' EX_IOERR)
+  OutputError = 74,     // standard output could not be written, or a batch's input
+                        // could not be read (sysexits' EX_IOERR)
 };
 
 struct ExitStatusMeaning {
@@ -27,7 +28,8 @@ inline constexpr std::array<ExitStatusMeaning, 6> kExitStatusMeanings{{
     {ExitStatus::Warning,
      "a warning: a value clamped, not a number or not used; a request unreached"},
     {ExitStatus::InternalError, "internal error"},
-    {ExitStatus::OutputError, "standard output could not be written in full"},
+    {ExitStatus::OutputError,
+     "standard output could not be written in full, or --batch's input not read"},
 }};
 
 constexpr int Code(ExitStatus status) { return static_cast<int>(status); }

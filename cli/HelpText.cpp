@@ -29,7 +29,9 @@ constexpr const char* kIntroduction =
 
 constexpr const char* kOutputOptions =
     "Output:\n"
-    "  --format=table|json     table: aligned, for people; json: see below\n"
+    "  --format=table|json|csv\n"
+    "                          table: aligned, for people; json: see below; csv:\n"
+    "                          a sweep's table (its default)\n"
     "  --decimal=SEP           decimal separator of real numbers, read and written\n"
     "                          (default: the locale's): one printable character,\n"
     "                          not a digit, a sign, \"E\" or \"e\"\n"
@@ -53,6 +55,25 @@ std::string WindowActions() {
          "                          of the first of them\n";
 }
 
+constexpr const char* kManyCalculations =
+    "Many calculations:\n"
+    "  --batch                 read calculations from standard input, one a line,\n"
+    "                          each a JSON array of the arguments of one run\n"
+    "                          ([\"--rpm=300\",\"--decimal=,\"]), and answer each with\n"
+    "                          one line: the JSON object below, with \"exit\", that\n"
+    "                          run's status, and \"line\", the line's number; a line\n"
+    "                          the program cannot run gets \"usage_error\" and exit 2\n"
+    "                          instead; blank lines are skipped. Exit status 0 once\n"
+    "                          every line is answered\n"
+    "  --sweep=OPTION:FROM:TO:STEP\n"
+    "                          run the other options once per value of OPTION, a\n"
+    "                          friendly option without \"--\" (rpm, clock,\n"
+    "                          microsteps, ...), from FROM to TO by STEP, or by\n"
+    "                          xN: times N; at most 1000000 rows. Writes CSV\n"
+    "                          (the default: the swept value, then the \"values\")\n"
+    "                          or JSON Lines (--format=json, with \"exit\"); exits\n"
+    "                          with the rows' highest status, 3 over 1 over 0\n";
+
 constexpr const char* kJsonOutput =
     "JSON output (--format=json), one object:\n"
     "  \"fields\"    every field's exact text, under its FIELD name\n"
@@ -73,7 +94,11 @@ constexpr const char* kExamples =
     "  zorvexcalc-cli --format=json --pulse-div=8 --microstep-accel=1000\n"
     "      Ramp_Div and AMax for 1000 Hz/s at Pulse_Div 8 (Ramp_Div 11, AMax 1100)\n"
     "  zorvexcalc-cli --set=EditFClk=0 --calculate --leave=EditFClk\n"
-    "      the window's fault with a clock of 0 Hz, then the clock left as 1 Hz\n";
+    "      the window's fault with a clock of 0 Hz, then the clock left as 1 Hz\n"
+    "  zorvexcalc-cli --sweep=rpm:100:3000:100 --microsteps=16\n"
+    "      Pulse_Div and Velocity for every 100 rpm up to 3000, one CSV row each\n"
+    "  echo '[\"--rpm=300\"]' | zorvexcalc-cli --batch\n"
+    "      the same answer as --format=json --rpm=300, on one line\n";
 
 constexpr int kOptionColumn = 26;
 
@@ -138,7 +163,7 @@ std::string HelpText() {
   std::ostringstream out;
   out << kIntroduction << '\n';
   WriteFriendlyOptions(out);
-  out << '\n' << kOutputOptions << '\n' << WindowActions() << '\n';
+  out << '\n' << kOutputOptions << '\n' << kManyCalculations << '\n' << WindowActions() << '\n';
   WriteFieldTable(out);
   out << '\n' << kJsonOutput << '\n' << kExamples << '\n';
   WriteExitStatuses(out);

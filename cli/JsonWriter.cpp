@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "JsonWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include "FieldKeys.h"
 #include "FieldNumber.h"
+#include "JsonAnswer.h"
 
 namespace zorvex::cli {
 
@@ -93,12 +92,19 @@ Json Errors(const RunReport& report) {
 
 }  // namespace
 
+nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report) {
+  return {{"fields", Fields(calculator)},
+          {"values", Values(calculator)},
+          {"warnings", Warnings(report)},
+          {"errors", Errors(report)}};
+}
+
+std::string JsonText(const nlohmann::ordered_json& json, int indent) {
+  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out) {
-  const Json document{{"fields", Fields(calculator)},
-                      {"values", Values(calculator)},
-                      {"warnings", Warnings(report)},
-                      {"errors", Errors(report)}};
-  out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  out << JsonText(AnswerJson(calculator, report), 2) << '\n';
 }
 
 }  // namespace zorvex::cli

@@ -5,24 +5,47 @@
 #include <string>
 #include <vector>
 
-#include "ActionRunner.h"
+#include "Batch.h"
+#include "Calculation.h"
 #include "Calculator.h"
 #include "CommandLine.h"
 #include "DiagnosticWriter.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "LocaleSeparator.h"
+#include "StandardInput.h"
 #include "StandardOutput.h"
+#include "Sweep.h"
 #include "TableWriter.h"
 
 namespace {
 
 using namespace zorvex::cli;
 
+ExitStatus Usage(const UsageError& error) {
+  std::cerr << "zorvexcalc-cli: " << error.message << " (run zorvexcalc-cli --help for usage)\n";
+  return ExitStatus::UsageError;
+}
+
+ExitStatus Batch(const CommandLine& command_line, std::ostream& out) {
+  StandardInput input;
+  RunBatch(input.Stream(), out, std::cerr, command_line.decimal_separator);
+  if (const auto problem = input.Problem()) {
+    std::cerr << "zorvexcalc-cli: cannot read standard input: " << *problem << '\n';
+    return ExitStatus::OutputError;
+  }
+  return ExitStatus::Success;
+}
+
 ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
+  if (command_line.batch) return Batch(command_line, out);
+  if (command_line.sweep) {
+    const SweepOutcome outcome = RunSweep(command_line, out, std::cerr);
+    if (const auto* error = std::get_if<UsageError>(&outcome)) return Usage(*error);
+    return std::get<ExitStatus>(outcome);
+  }
   zorvex::Calculator calculator;
-  calculator.Fields().SetDecimalSeparator(command_line.decimal_separator);
-  const RunReport report = RunActions(command_line.actions, calculator);
+  const RunReport report = Calculate(command_line, calculator);
   WriteDiagnostics(report, std::cerr);
   if (command_line.format == OutputFormat::Json) {
     WriteJson(calculator, report, out);
@@ -34,10 +57,7 @@ ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
 
 ExitStatus Main(const std::vector<std::string>& arguments, std::ostream& out) {
   const ParseOutcome outcome = ParseCommandLine(arguments, LocaleDecimalSeparator());
-  if (const auto* error = std::get_if<UsageError>(&outcome)) {
-    std::cerr << "zorvexcalc-cli: " << error->message << " (run zorvexcalc-cli --help for usage)\n";
-    return ExitStatus::UsageError;
-  }
+  if (const auto* error = std::get_if<UsageError>(&outcome)) return Usage(*error);
   if (const auto* request = std::get_if<InformationRequest>(&outcome)) {
     out << request->text;
     return ExitStatus::Success;

@@ -22,7 +22,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(parse_real_fuzzer parse_integer_fuzzer number_text_fuzzer number_elision_fuzzer session_fuzzer
     extended_fuzzer link_fuzzer)
-  if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer); fi
+  if [ -d "$root/cli" ]; then targets+=(command_line_fuzzer batch_fuzzer); fi
 fi
 
 cd "$root"

@@ -8,7 +8,7 @@ RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libc
 
 # The test suite, the screenshots and the benchmarks.
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
-                imagemagick locales hyperfine openbox python3
+                imagemagick locales hyperfine openbox python3 time
 
 # The sanitizer run and the fuzz targets.
 FUZZ_PACKAGES = clang libclang-rt-14-dev

@@ -66,9 +66,11 @@ std::vector<std::string> CliCommand() {
   return words;
 }
 
-// Starts the program with stdout to a pipe, or to `stdout_path` when given.
+// Starts the program with stdout to a pipe, or to `stdout_path` when given,
+// and stdin from `stdin_path`.
 CliResult Run(const std::vector<std::string>& arguments,
-              const std::vector<std::string>& environment, const std::string* stdout_path) {
+              const std::vector<std::string>& environment, const std::string* stdout_path,
+              const std::string& stdin_path = "/dev/null") {
   std::vector<std::string> argv_strings = CliCommand();
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> env_strings = environment;
@@ -79,7 +81,7 @@ CliResult Run(const std::vector<std::string>& arguments,
   Pipe err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path.c_str(), O_RDONLY, 0);
   if (stdout_path != nullptr) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdout_path->c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -127,4 +129,15 @@ bool ArgumentBytesArriveUnchanged() {
 CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment) {
   return Run(arguments, environment, &stdout_path);
+}
+
+CliResult RunCliReading(const std::string& stdin_path, const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment) {
+  return Run(arguments, environment, nullptr, stdin_path);
+}
+
+CliResult RunCliReadingWritingTo(const std::string& stdin_path, const std::string& stdout_path,
+                                 const std::vector<std::string>& arguments,
+                                 const std::vector<std::string>& environment) {
+  return Run(arguments, environment, &stdout_path, stdin_path);
 }

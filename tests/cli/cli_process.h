@@ -27,3 +27,11 @@ bool ArgumentBytesArriveUnchanged();
 // writing, "/dev/full" for a full disk); `out` stays empty.
 CliResult RunCliWritingTo(const std::string& stdout_path, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment = {"LC_ALL=C"});
+
+// The same with standard input read from the file `stdin_path` (a batch's
+// lines, or a directory for input that cannot be read).
+CliResult RunCliReading(const std::string& stdin_path, const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment = {"LC_ALL=C"});
+CliResult RunCliReadingWritingTo(const std::string& stdin_path, const std::string& stdout_path,
+                                 const std::vector<std::string>& arguments,
+                                 const std::vector<std::string>& environment = {"LC_ALL=C"});

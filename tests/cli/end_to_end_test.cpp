@@ -735,7 +735,7 @@ const UsageCase kUsageCases[] = {
     {"RealWithTheOtherSeparator", {"--decimal=,", "--rps=1.5"}, "1.5"},
     {"MicrostepsNotInTheList", {"--microsteps=3"}, "\"3\""},
     {"SelectIndexOutOfRange", {"--select=7"}, "\"7\""},
-    {"UnknownFormat", {"--format=xml"}, "--format takes table or json"},
+    {"UnknownFormat", {"--format=xml"}, "--format takes table, json or csv"},
     {"DigitAsSeparator", {"--decimal=5"}, "--decimal: \"5\" cannot be a decimal separator"},
     {"SignAsSeparator", {"--decimal=-"}, "\"-\" cannot be"},
     {"ExponentLetterAsSeparator", {"--decimal=E"}, "\"E\" cannot be"},
