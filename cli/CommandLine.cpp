@@ -159,7 +159,7 @@ std::string InUserTerms(const CLI::ParseError& error) {
     return option + " needs a value";
   }
   if (code == CLI::ExitCodes::ValidationError && option == "--format") {
-    return "--format takes table or json";
+    return "--format takes table, json, c or env";
   }
   // Whatever else the parser says may hold typed text: quoted, it stays on
   // its line.
@@ -175,6 +175,13 @@ std::string Unexpected(const std::string& argument, const std::vector<std::strin
                                   : "unexpected argument " + QuoteText(argument) +
                                         ": every value follows its option (--rpm=300)";
   return suggestion.empty() ? message : message + "; " + suggestion;
+}
+
+OutputFormat FormatNamed(const std::string& name) {
+  if (name == "json") return OutputFormat::Json;
+  if (name == "c") return OutputFormat::CHeader;
+  if (name == "env") return OutputFormat::ShellVariables;
+  return OutputFormat::Table;
 }
 
 class ArgumentParser {
@@ -218,7 +225,7 @@ class ArgumentParser {
     app_.allow_extras();  // reported in this program's terms, see Unexpected
     option_names_ = {"--help", "--version", "--format", "--decimal", "--as-typed", "--calculate"};
     app_.add_option("--format", format_)
-        ->check(CLI::IsMember({"table", "json"}))
+        ->check(CLI::IsMember({"table", "json", "c", "env"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_option("--decimal", separator_)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_flag("--as-typed", as_typed_)->disable_flag_override();
@@ -256,7 +263,7 @@ class ArgumentParser {
                         " cannot be a decimal separator: " + kDecimalSeparatorRule};
     }
     CommandLine command_line;
-    command_line.format = format_ == "json" ? OutputFormat::Json : OutputFormat::Table;
+    command_line.format = FormatNamed(format_);
     command_line.decimal_separator = separator_;
     try {
       for (const RawAction& raw : raw_actions_) {

@@ -14,7 +14,12 @@
 
 namespace zorvex::cli {
 
-enum class OutputFormat { Table, Json };
+enum class OutputFormat {
+  Table,           // every field, aligned, for people
+  Json,            // every field, the warnings and the errors, for programs
+  CHeader,         // the registers as a C header (c)
+  ShellVariables,  // the registers as KEY=value lines (env)
+};
 
 struct CommandLine {
   OutputFormat format = OutputFormat::Table;

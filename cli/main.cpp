@@ -12,6 +12,7 @@
 #include "ExitStatus.h"
 #include "JsonWriter.h"
 #include "LocaleSeparator.h"
+#include "RegisterWriter.h"
 #include "StandardOutput.h"
 #include "TableWriter.h"
 
@@ -24,10 +25,21 @@ ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
   calculator.Fields().SetDecimalSeparator(command_line.decimal_separator);
   const RunReport report = RunActions(command_line.actions, calculator);
   WriteDiagnostics(report, std::cerr);
-  if (command_line.format == OutputFormat::Json) {
-    WriteJson(calculator, report, out);
-  } else {
-    WriteTable(calculator, out);
+  switch (command_line.format) {
+    case OutputFormat::Json:
+      WriteJson(calculator, report, out);
+      break;
+    case OutputFormat::Table:
+      WriteTable(calculator, out);
+      break;
+    case OutputFormat::CHeader:
+    case OutputFormat::ShellVariables:
+      // A note is a warning of its own; a fault outranks it.
+      if (WriteRegisters(calculator, command_line.format, out, std::cerr) &&
+          report.errors.empty()) {
+        return ExitStatus::Warning;
+      }
+      break;
   }
   return StatusOf(report);
 }
