@@ -3,8 +3,13 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <array>
+#include <string>
+#include <variant>
 #include <vector>
+
+#include "FriendlyOptionParsing.h"
 
 namespace command_line {
 namespace {
@@ -65,19 +70,61 @@ void AddOwnOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(option.names, option.description));
 }
 
-CommandLine Refused(const QString& error) { return {Request::Refused, error, {}, {}}; }
+CommandLine Refused(const QString& error) { return {Request::Refused, error, {}, {}, {}}; }
+
+// The arguments that give the window's values: the friendly options with
+// their values, and links.
+struct ValueArguments {
+  std::vector<std::string> options;
+  QStringList links;
+};
+
+// Takes the argument at `i` (and its value after it) when it gives a value.
+bool TakeValueArgument(const QStringList& arguments, qsizetype& i, ValueArguments& values) {
+  const QString& argument = arguments[i];
+  if (!argument.startsWith('-')) {
+    if (!argument.contains('#')) return false;
+    values.links += argument;
+    return true;
+  }
+  if (!zorvex::cli::IsFriendlyOptionName(argument.section('=', 0, 0).toStdString())) return false;
+  values.options.push_back(argument.toStdString());
+  // "--rpm 300": the value is the next argument, unless that is an option.
+  const bool bare = !argument.contains('=');
+  if (bare && i + 1 < arguments.size() && !arguments[i + 1].startsWith("--")) {
+    values.options.push_back(arguments[++i].toStdString());
+  }
+  return true;
+}
+
+// The values read by the command-line companion's parser, with its rules.
+QString ReadValues(const ValueArguments& values, const QString& separator,
+                   window_prefill::Settings& prefill) {
+  if (values.links.size() > 1) return "give one link at most.";
+  if (!values.links.isEmpty() && !values.options.empty()) {
+    return "give either a link or options such as --rpm, not both.";
+  }
+  if (!values.links.isEmpty()) prefill.link = values.links.constFirst().toStdString();
+  if (values.options.empty()) return {};
+  zorvex::cli::FriendlyOptionsRead read =
+      zorvex::cli::ReadFriendlyOptions(values.options, separator.toStdString());
+  prefill.actions = std::move(read.actions);
+  return QString::fromStdString(read.error);
+}
 
 }  // namespace
 
-CommandLine Read(const QStringList& arguments) {
+CommandLine Read(const QStringList& arguments, const QString& separator) {
   CommandLine read;
   QStringList own{"ZorvexCalc"};  // the parser skips the first entry
+  ValueArguments values;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == "--") {
       own += arguments.mid(i);
       break;
     }
+    if (TakeValueArgument(arguments, i, values)) continue;
     const QString name = ToolkitName(argument);
     if (Among(kToolkitFlags, name)) continue;
     if (Among(kToolkitAssignedOptions, name.section('=', 0, 0)) && name.contains('=')) continue;
@@ -104,14 +151,18 @@ CommandLine Read(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty()) {
     return Refused(
-        QString("unexpected argument '%1': the program takes no files or values, only options.")
+        QString("unexpected argument '%1': the program takes options and a link of its web "
+                "page, no files or other values.")
             .arg(parser.positionalArguments().constFirst()));
   }
   for (const OwnOption& option : OwnOptions()) {
     if (parser.isSet(option.names.constLast())) {
       read.request = option.request;
-      break;
+      return read;
     }
+  }
+  if (const QString error = ReadValues(values, separator, read.prefill); !error.isEmpty()) {
+    return Refused(error);
   }
   return read;
 }
@@ -126,11 +177,17 @@ QString HelpText(const QString& name) {
       "between the chip's register values and physical units (step frequencies,\n"
       "revolutions per second and minute, accelerations) in a desktop window.\n"
       "\n"
+      "The window can open with values typed in and calculated: give the options\n"
+      "of zorvexcalc-cli that describe a calculation (--clock, --microsteps,\n"
+      "--rpm, ...; see zorvexcalc-cli --help), or a link of the calculator's web\n"
+      "page (its part from \"#\" on is enough). What was not used as given is\n"
+      "said in a notice.\n"
+      "\n"
       "Qt's own options are accepted too, such as -platform offscreen\n"
       "(no display needed) or -style fusion.");
   // The usage line names the program, not the path it was started by.
   const QString text = parser.helpText();
-  return QString("Usage: %1 [options]").arg(name) + text.mid(text.indexOf('\n'));
+  return QString("Usage: %1 [options] [link]").arg(name) + text.mid(text.indexOf('\n'));
 }
 
 }  // namespace command_line

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What the program is asked on its command line.
 //
-// Two kinds of option share it: the program's own (--help, --version), read
-// here, and the toolkit's (-platform offscreen, -style fusion, ...), which
-// the application object reads again and takes out. Anything else is
-// refused, so that a typo never silently opens the window.
+// Three kinds of option share it: the program's own (--help, --version), read
+// here; the values to open the window with, the command-line companion's
+// friendly options (--clock=16000000, --rpm 300), read by its own parser with
+// its rules, or one link of the web page (an argument holding "#"); and the
+// toolkit's (-platform offscreen, -style fusion, ...), which the application
+// object reads again and takes out. Anything else is refused, so that a typo
+// never silently opens the window.
 //
 // A new option of the program's own is one entry in OwnOptions() and one
 // member here.
@@ -12,6 +15,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include "WindowPrefill.h"
 
 namespace command_line {
 
@@ -29,10 +34,13 @@ struct CommandLine {
   // empty where not given.
   QString platform;
   QString display;
+  // For Window: the values to fill the fields with; empty: none.
+  window_prefill::Settings prefill;
 };
 
-// arguments: the program's arguments without the program itself.
-CommandLine Read(const QStringList& arguments);
+// arguments: the program's arguments without the program itself;
+// separator: the window's decimal separator, for the options' real numbers.
+CommandLine Read(const QStringList& arguments, const QString& separator);
 
 // The help text, under 80 columns, naming the program by `name`.
 QString HelpText(const QString& name);

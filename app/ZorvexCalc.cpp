@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The program: one calculator window, shown until the user closes it.
+// The program: one calculator window, shown until the user closes it, with
+// the values the command line gives typed in and calculated.
 // --help and --version answer on the command line and need no display;
 // anything it does not understand is refused before a window opens.
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "DisplayCheck.h"
 #include "FaultReportingApplication.h"
 #include "StandardOutput.h"
+#include "WindowPrefill.h"
 #include "ZorvexCalcMain.h"
 
 namespace {
@@ -37,7 +40,8 @@ int Refuse(const QString& error) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(kName);
   QCoreApplication::setApplicationVersion(ZORVEX_VERSION);
-  const command_line::CommandLine command_line = command_line::Read(Arguments(argc, argv));
+  const command_line::CommandLine command_line =
+      command_line::Read(Arguments(argc, argv), QLocale().decimalPoint());
   switch (command_line.request) {
     case command_line::Request::Help:
       return standard_output::Write(command_line::HelpText(kName).toLocal8Bit());
@@ -60,5 +64,9 @@ int main(int argc, char** argv) {
   FaultReportingApplication::setWindowIcon(TFormZorvexCalc::ApplicationIcon());
   TFormZorvexCalc FormZorvexCalc;
   FormZorvexCalc.show();
+  if (!command_line.prefill.Empty()) {
+    window_prefill::ShowNotice(FormZorvexCalc,
+                               window_prefill::Prefill(FormZorvexCalc, command_line.prefill));
+  }
   return FaultReportingApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "Arithmetic.h"
 #include "CalculationOrder.h"
@@ -29,7 +30,8 @@ bool GivesTheSame(const Action& a, const Action& b) {
 // still waiting for a run, and which action last typed into each field.
 class Runner {
  public:
-  explicit Runner(Calculator& calculator) : calculator_(calculator) {}
+  Runner(Calculator& calculator, std::function<void()> press_calculate)
+      : calculator_(calculator), press_calculate_(std::move(press_calculate)) {}
 
   void Apply(const Action& action) {
     if (action.kind == Action::Kind::Calculate) {
@@ -123,7 +125,7 @@ class Runner {
     std::map<FieldId, Action> given;
     given.swap(given_);
     try {
-      calculator_.PressCalculate();
+      press_calculate_();
     } catch (const ArithmeticFault& fault) {
       report_.errors.push_back({place, ExplainFault(fault, calculator_, typed_by_)});
     }
@@ -166,6 +168,7 @@ class Runner {
   }
 
   Calculator& calculator_;
+  std::function<void()> press_calculate_;
   RunReport report_;
   std::map<FieldId, Action> given_;
   std::map<FieldId, QueuedRequest> queued_;
@@ -175,7 +178,12 @@ class Runner {
 }  // namespace
 
 RunReport RunActions(const std::vector<Action>& actions, Calculator& calculator) {
-  Runner runner(calculator);
+  return RunActions(actions, calculator, [&calculator] { calculator.PressCalculate(); });
+}
+
+RunReport RunActions(const std::vector<Action>& actions, Calculator& calculator,
+                     const std::function<void()>& press_calculate) {
+  Runner runner(calculator, press_calculate);
   for (const Action& action : InCalculationOrder(actions)) runner.Apply(action);
   if (actions.empty() || actions.back().kind != Action::Kind::Calculate) {
     runner.Finish(static_cast<int>(actions.size()) + 1);

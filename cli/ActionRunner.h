@@ -3,6 +3,7 @@
 // the window, and reports where the answer differs from the question.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Action.h"
@@ -26,5 +27,10 @@ inline constexpr const char* kFinalRunSpelling = "final Calculate run";
 // field replaced (outside the range, or not a number), a text a run read as
 // the field's minimum, and requests a run cannot reach.
 RunReport RunActions(const std::vector<Action>& actions, Calculator& calculator);
+
+// The same, with every Calculate pressed by `press_calculate` (the window's
+// button, which shows the run), in place of the calculator's own.
+RunReport RunActions(const std::vector<Action>& actions, Calculator& calculator,
+                     const std::function<void()>& press_calculate);
 
 }  // namespace zorvex::cli

@@ -160,7 +160,7 @@ std::string InUserTerms(const CLI::ParseError& error) {
     return option + " needs a value";
   }
   if (code == CLI::ExitCodes::ValidationError && option == "--format") {
-    return "--format takes table, json or csv";
+    return "--format takes table, json, csv, c or env";
   }
   // Whatever else the parser says may hold typed text: quoted, it stays on
   // its line.
@@ -176,6 +176,13 @@ std::string Unexpected(const std::string& argument, const std::vector<std::strin
                                   : "unexpected argument " + QuoteText(argument) +
                                         ": every value follows its option (--rpm=300)";
   return suggestion.empty() ? message : message + "; " + suggestion;
+}
+
+OutputFormat FormatNamed(const std::string& name) {
+  if (name == "json") return OutputFormat::Json;
+  if (name == "c") return OutputFormat::CHeader;
+  if (name == "env") return OutputFormat::ShellVariables;
+  return OutputFormat::Table;
 }
 
 class ArgumentParser {
@@ -228,7 +235,7 @@ class ArgumentParser {
     option_names_ = {"--help",     "--version",   "--format", "--decimal",
                      "--as-typed", "--calculate", "--batch",  "--sweep"};
     app_.add_option("--format", format_)
-        ->check(CLI::IsMember({"table", "json", "csv"}))
+        ->check(CLI::IsMember({"table", "json", "csv", "c", "env"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_option("--decimal", separator_)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app_.add_flag("--as-typed", as_typed_)->disable_flag_override();
@@ -299,11 +306,13 @@ class ArgumentParser {
       throw UsageProblem{"--batch writes JSON Lines: --format=" + format_ + " has no meaning"};
     }
     if (!sweeps_.empty()) {
-      if (format_ == "table") throw UsageProblem{"--sweep writes --format=csv or --format=json"};
+      if (!format_.empty() && format_ != "csv" && format_ != "json") {
+        throw UsageProblem{"--sweep writes --format=csv or --format=json"};
+      }
       return format_ == "json" ? OutputFormat::Json : OutputFormat::Csv;
     }
     if (format_ == "csv") throw UsageProblem{"--format=csv needs --sweep"};
-    return format_ == "json" || batch_ ? OutputFormat::Json : OutputFormat::Table;
+    return batch_ ? OutputFormat::Json : FormatNamed(format_);
   }
 
   CLI::App app_;

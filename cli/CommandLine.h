@@ -15,7 +15,13 @@
 
 namespace zorvex::cli {
 
-enum class OutputFormat { Table, Json, Csv };
+enum class OutputFormat {
+  Table,           // every field, aligned, for people
+  Json,            // every field, the warnings and the errors, for programs
+  Csv,             // a sweep's rows
+  CHeader,         // the registers as a C header (c)
+  ShellVariables,  // the registers as KEY=value lines (env)
+};
 
 struct CommandLine {
   OutputFormat format = OutputFormat::Table;

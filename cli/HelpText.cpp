@@ -29,9 +29,11 @@ constexpr const char* kIntroduction =
 
 constexpr const char* kOutputOptions =
     "Output:\n"
-    "  --format=table|json|csv\n"
-    "                          table: aligned, for people; json: see below; csv:\n"
-    "                          a sweep's table (its default)\n"
+    "  --format=FORMAT         table: every field aligned, for people;\n"
+    "                          json: every field, for programs (see below);\n"
+    "                          c: the registers as a C header for firmware;\n"
+    "                          env: the registers as shell KEY=value lines;\n"
+    "                          csv: a sweep's table (its default)\n"
     "  --decimal=SEP           decimal separator of real numbers, read and written\n"
     "                          (default: the locale's): one printable character,\n"
     "                          not a digit, a sign, \"E\" or \"e\"\n"
@@ -93,6 +95,8 @@ constexpr const char* kExamples =
     "      Pulse_Div and Velocity for 300 revolutions per minute at 8 microsteps\n"
     "  zorvexcalc-cli --format=json --pulse-div=8 --microstep-accel=1000\n"
     "      Ramp_Div and AMax for 1000 Hz/s at Pulse_Div 8 (Ramp_Div 11, AMax 1100)\n"
+    "  zorvexcalc-cli --format=c --rpm=300 > zorvex_registers.h\n"
+    "      the registers for 300 revolutions per minute as a C header\n"
     "  zorvexcalc-cli --set=EditFClk=0 --calculate --leave=EditFClk\n"
     "      the window's fault with a clock of 0 Hz, then the clock left as 1 Hz\n"
     "  zorvexcalc-cli --sweep=rpm:100:3000:100 --microsteps=16\n"

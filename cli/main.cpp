@@ -14,6 +14,7 @@
 #include "JsonWriter.h"
 #include "LocaleSeparator.h"
 #include "StandardInput.h"
+#include "RegisterWriter.h"
 #include "StandardOutput.h"
 #include "Sweep.h"
 #include "TableWriter.h"
@@ -47,10 +48,22 @@ ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
   zorvex::Calculator calculator;
   const RunReport report = Calculate(command_line, calculator);
   WriteDiagnostics(report, std::cerr);
-  if (command_line.format == OutputFormat::Json) {
-    WriteJson(calculator, report, out);
-  } else {
-    WriteTable(calculator, out);
+  switch (command_line.format) {
+    case OutputFormat::Json:
+      WriteJson(calculator, report, out);
+      break;
+    case OutputFormat::Table:
+    case OutputFormat::Csv:  // only a sweep writes CSV
+      WriteTable(calculator, out);
+      break;
+    case OutputFormat::CHeader:
+    case OutputFormat::ShellVariables:
+      // A note is a warning of its own; a fault outranks it.
+      if (WriteRegisters(calculator, command_line.format, out, std::cerr) &&
+          report.errors.empty()) {
+        return ExitStatus::Warning;
+      }
+      break;
   }
   return StatusOf(report);
 }

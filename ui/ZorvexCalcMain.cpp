@@ -21,6 +21,7 @@
 #include "FittedFont.h"
 #include "FloatSpinEdit.h"
 #include "LayoutBox.h"
+#include "RegisterCopyActions.h"
 #include "ResultLabel.h"
 #include "RunNotice.h"
 #include "SpinEdit.h"
@@ -45,6 +46,7 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
   calculator_.Fields().SetDecimalSeparator(QLocale().decimalPoint().toStdString());
   CreateControls();
   ApplyFonts();
+  register_copy::AddActions(*this);
   // The change queue belongs to the calculator, created empty with it; its
   // handlers were connected after the fields took their initial texts.
 }

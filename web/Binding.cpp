@@ -132,5 +132,7 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .function("elide", &PageCalculator::Elide)
       .function("calculate", &PageCalculator::Calculate)
       .function("runNotice", &PageCalculator::RunNotice)
-      .function("isLeftFromPreviousRun", &PageCalculator::IsLeftFromPreviousRun);
+      .function("isLeftFromPreviousRun", &PageCalculator::IsLeftFromPreviousRun)
+      .function("registers", &PageCalculator::Registers)
+      .function("registerNotes", &PageCalculator::RegisterNotes);
 }

@@ -10,6 +10,8 @@
 #include "KeyFilter.h"
 #include "LeftFromPreviousRun.h"
 #include "NumberElision.h"
+#include "RegisterCHeader.h"
+#include "RegisterShellVariables.h"
 #include "RunNotice.h"
 
 namespace zorvex {
@@ -123,6 +125,31 @@ bool PageCalculator::IsLeftFromPreviousRun(const std::string& name) const {
 
 std::string PageCalculator::LeftFromPreviousRunNote() {
   return std::string(kLeftFromPreviousRunNote);
+}
+
+namespace {
+
+std::optional<RegisterExport> RegistersIn(const std::string& form, const Calculator& calculator) {
+  if (form == "c") return RegistersAsCHeader(calculator);
+  if (form == "env") return RegistersAsShellVariables(calculator);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PageCalculator::Registers(const std::string& form) const {
+  const auto written = RegistersIn(form, calculator_);
+  return written ? written->text : std::string();
+}
+
+std::string PageCalculator::RegisterNotes(const std::string& form) const {
+  const auto written = RegistersIn(form, calculator_);
+  std::string notes;
+  if (!written) return notes;
+  for (const ExportNote& note : written->notes) {
+    notes += (notes.empty() ? "" : "\n\n") + note.message;
+  }
+  return notes;
 }
 
 }  // namespace zorvex

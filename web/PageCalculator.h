@@ -64,6 +64,13 @@ class PageCalculator {
   // What such a field says of itself, in the window's words.
   static std::string LeftFromPreviousRunNote();
 
+  // The chip's settings ready to paste: form "c" a C header, "env" shell
+  // KEY=value lines (any other form: empty). The notes say what the person
+  // must be told, one paragraph each: values not written, or other than the
+  // page shows.
+  std::string Registers(const std::string& form) const;
+  std::string RegisterNotes(const std::string& form) const;
+
  private:
   std::optional<FieldId> InputField(const std::string& name) const;
 

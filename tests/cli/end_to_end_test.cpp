@@ -735,7 +735,7 @@ const UsageCase kUsageCases[] = {
     {"RealWithTheOtherSeparator", {"--decimal=,", "--rps=1.5"}, "1.5"},
     {"MicrostepsNotInTheList", {"--microsteps=3"}, "\"3\""},
     {"SelectIndexOutOfRange", {"--select=7"}, "\"7\""},
-    {"UnknownFormat", {"--format=xml"}, "--format takes table, json or csv"},
+    {"UnknownFormat", {"--format=xml"}, "--format takes table, json, csv, c or env"},
     {"DigitAsSeparator", {"--decimal=5"}, "--decimal: \"5\" cannot be a decimal separator"},
     {"SignAsSeparator", {"--decimal=-"}, "\"-\" cannot be"},
     {"ExponentLetterAsSeparator", {"--decimal=E"}, "\"E\" cannot be"},
@@ -900,6 +900,8 @@ TEST_P(CliFullDisk, SaysSoAndExitsWithItsOwnStatus) {
 const OutputCase kOutputCases[] = {
     {"Table", {"--rpm=300"}},
     {"Json", {"--format=json", "--rpm=300"}},
+    {"CHeader", {"--format=c", "--rpm=300"}},
+    {"ShellVariables", {"--format=env", "--rpm=300"}},
     {"Help", {"--help"}},
     {"Version", {"--version"}},
     // Lost output outranks a warning or a fault.

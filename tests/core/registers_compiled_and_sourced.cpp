@@ -3,19 +3,17 @@
 // header compiled into a small C program that prints the values back, the
 // shell lines sourced by sh. Needs a C compiler (ZORVEX_C_COMPILER) and sh.
 #include <gtest/gtest.h>
-#include <stdlib.h>  // mkdtemp
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "RegisterCHeader.h"
 #include "RegisterShellVariables.h"
 #include "case_name.h"
 #include "entered_texts.h"
+#include "register_consumers.h"
 
 using namespace zorvex;
 using namespace zorvex::testing;
@@ -23,11 +21,6 @@ using namespace zorvex::testing;
 namespace {
 
 using F = FieldId;
-namespace fs = std::filesystem;
-
-constexpr std::array<const char*, 9> kIntegerKeys{"CLOCK_HZ",  "MICROSTEPS", "FULL_STEPS",
-                                                  "PULSE_DIV", "VELOCITY",   "RAMP_DIV",
-                                                  "AMAX",      "PMUL",       "PDIV"};
 
 // The physical values and the fields that show them.
 constexpr std::array<std::pair<const char*, FieldId>, 8> kFigureKeys{{
@@ -41,93 +34,12 @@ constexpr std::array<std::pair<const char*, FieldId>, 8> kFigureKeys{{
     {"RPM_PER_S", F::EditRPM_s},
 }};
 
-struct CommandResult {
-  int status;
-  std::string output;  // stdout and stderr
-};
-
-CommandResult RunCommand(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-  if (!pipe) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) {
-    output.append(buffer.data(), n);
-  }
-  return {pclose(pipe.release()), output};
+// Every key of the shell lines.
+std::vector<std::string> ShellKeys() {
+  std::vector<std::string> keys(kRegisterIntegerKeys.begin(), kRegisterIntegerKeys.end());
+  for (const auto& [key, field] : kFigureKeys) keys.emplace_back(key);
+  return keys;
 }
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// KEY=value lines into a map.
-std::map<std::string, std::string> Assignments(const std::string& lines) {
-  std::map<std::string, std::string> values;
-  std::size_t start = 0;
-  while (start < lines.size()) {
-    const std::size_t end = std::min(lines.find('\n', start), lines.size());
-    const std::string line = lines.substr(start, end - start);
-    if (const auto equals = line.find('='); equals != std::string::npos) {
-      values[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    start = end + 1;
-  }
-  return values;
-}
-
-class RegisterConsumers : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zorvex-registers-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name) << text;
-  }
-
-  // Compiles the header, included twice (its guard), as strict C89.
-  CommandResult CompileAndRun(const std::string& header) const {
-    Write("zorvex_registers.h", header);
-    std::string program =
-        "#include <stdio.h>\n#include \"zorvex_registers.h\"\n#include \"zorvex_registers.h\"\n"
-        "int main(void) {\n";
-    for (const char* key : kIntegerKeys) {
-      program += "  printf(\"" + std::string(key) + "=%ld\\n\", (long)ZORVEX_" + key + ");\n";
-    }
-    Write("print.c", program + "  return 0;\n}\n");
-    const char* cc = std::getenv("ZORVEX_C_COMPILER");
-    const CommandResult compiled =
-        RunCommand(std::string(cc ? cc : "cc") + " -std=c89 -pedantic -Wall -Wextra -Werror -o " +
-                   Quoted(dir_ / "print") + " " + Quoted(dir_ / "print.c"));
-    if (compiled.status != 0) return compiled;
-    return RunCommand(Quoted(dir_ / "print"));
-  }
-
-  // Sources the lines in sh, in the directory, and prints every key back.
-  CommandResult Source(const std::string& lines) const {
-    Write("zorvex.env", lines);
-    std::string script = "set -eu; cd " + Quoted(dir_) + "; . ./zorvex.env";
-    const auto print = [&script](const std::string& key) {
-      script += "; printf '%s=%s\\n' " + key + " \"$ZORVEX_" + key + "\"";
-    };
-    for (const char* key : kIntegerKeys) print(key);
-    for (const auto& [key, field] : kFigureKeys) print(key);
-    Write("print.sh", script + "\n");
-    return RunCommand("/bin/sh " + Quoted(dir_ / "print.sh"));
-  }
-
-  bool CreatedAnythingBut(const std::vector<std::string>& expected) const {
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      const std::string name = entry.path().filename().string();
-      if (std::find(expected.begin(), expected.end(), name) == expected.end()) return true;
-    }
-    return false;
-  }
-
-  fs::path dir_;
-};
 
 struct ConsumerCase {
   std::string name;
@@ -191,12 +103,12 @@ TEST_P(ConsumerCases, CHeaderCompilesToTheValues) {
   ASSERT_EQ(run.status, 0) << run.output;
   const auto printed = Assignments(run.output);
   for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(printed.at(key), value) << key;
-  EXPECT_EQ(printed.size(), kIntegerKeys.size());
+  EXPECT_EQ(printed.size(), kRegisterIntegerKeys.size());
 }
 
 TEST_P(ConsumerCases, ShellLinesSourceToTheValues) {
   const RegisterExport lines = RegistersAsShellVariables(calc);
-  const CommandResult run = Source(lines.text);
+  const CommandResult run = Source(lines.text, ShellKeys());
   ASSERT_EQ(run.status, 0) << run.output;
   const auto printed = Assignments(run.output);
   for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(printed.at(key), value) << key;
@@ -224,7 +136,8 @@ TEST_F(RegisterConsumers, AValueNotWrittenReplacesAnEarlierOneWhenSourced) {
   calc.PressCalculate();
   calc.Type(F::EditZvxVelocity, "3000");
   const CommandResult run =
-      Source("ZORVEX_VELOCITY=1049\nZORVEX_RPM='60'\n" + RegistersAsShellVariables(calc).text);
+      Source("ZORVEX_VELOCITY=1049\nZORVEX_RPM='60'\n" + RegistersAsShellVariables(calc).text,
+             ShellKeys());
   ASSERT_EQ(run.status, 0) << run.output;
   const auto printed = Assignments(run.output);
   EXPECT_EQ(printed.at("VELOCITY"), "");

@@ -68,10 +68,10 @@ TEST(ZorvexCalcCommandLine, VersionPrintsTheProjectVersion) {
 TEST(ZorvexCalcCommandLine, HelpDescribesTheProgramInEightyColumns) {
   const Answer answer = RunProgram({"--help"});
   EXPECT_EQ(answer.exit_code, 0);
-  EXPECT_TRUE(answer.output.startsWith("Usage: ZorvexCalc [options]\n"))
+  EXPECT_TRUE(answer.output.startsWith("Usage: ZorvexCalc [options] [link]\n"))
       << answer.output.toStdString();
-  for (const char* text :
-       {"Zorvex stepper-motor controller", "--help", "--version", "-platform offscreen"}) {
+  for (const char* text : {"Zorvex stepper-motor controller", "--help", "--version",
+                           "-platform offscreen", "--rpm", "zorvexcalc-cli --help", "web\npage"}) {
     EXPECT_TRUE(answer.output.contains(text)) << text;
   }
   EXPECT_FALSE(answer.output.contains(ZORVEX_APP));
@@ -89,7 +89,7 @@ TEST(ZorvexCalcCommandLine, HelpNamesTheProgramHoweverItWasStarted) {
   program.start(link, {"--help"});
   ASSERT_TRUE(program.waitForFinished(10000));
   const QString output = QString::fromUtf8(program.readAllStandardOutput());
-  EXPECT_TRUE(output.startsWith("Usage: ZorvexCalc [options]\n")) << output.toStdString();
+  EXPECT_TRUE(output.startsWith("Usage: ZorvexCalc [options] [link]\n")) << output.toStdString();
   EXPECT_FALSE(output.contains(folder.path()));
 }
 
@@ -120,6 +120,17 @@ TEST(ZorvexCalcCommandLine, RefusesWhatItDoesNotUnderstandWithoutOpeningTheWindo
       {{"-platform=offscreen"},
        "option -platform=offscreen takes its value as the next argument: -platform offscreen"},
       {{"--version=2"}, "unexpected value after '--version'"},
+      // The companion's options that describe a calculation, and only those,
+      // read by its parser with its rules.
+      {{"--format=json"}, "unknown option 'format'"},
+      {{"--rpm=300", "--calculate"}, "unknown option 'calculate'"},
+      {{"--rpm=fast"}, "--rpm: \"fast\" is not a number (decimal separator \".\")"},
+      {{"--full-steps=0xFF"}, "--full-steps: \"0xFF\" is not a decimal integer"},
+      {{"--microsteps=3"}, "--microsteps: \"3\" is not one of 1, 2, 4, 8, 16, 32, 64"},
+      {{"--rpm"}, "--rpm needs a value"},
+      {{"--rpm", "--clock=1"}, "--rpm needs a value"},
+      {{"#clock=1", "--rpm=3"}, "give either a link or options"},
+      {{"#clock=1", "#clock=2"}, "give one link at most"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -166,4 +177,13 @@ TEST(ZorvexCalcCommandLine, ThePlatformOptionAndVariableStillOpenTheWindowWithou
   QProcessEnvironment offscreen = NoDisplay();
   offscreen.insert("QT_QPA_PLATFORM", "offscreen");
   ExpectWindowOpens({}, offscreen);
+}
+
+TEST(ZorvexCalcCommandLine, OptionsAndLinksOpenTheWindowFilled) {
+  QProcessEnvironment offscreen = NoDisplay();
+  offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+  ExpectWindowOpens({"--rpm", "300", "--microsteps=8"}, offscreen);
+  ExpectWindowOpens({"--clock=20000000", "-style", "fusion"}, offscreen);
+  ExpectWindowOpens({"file:///tmp/site/index.html#clock=8000000&ms=32"}, offscreen);
+  ExpectWindowOpens({"#nonsense"}, offscreen);
 }

@@ -746,5 +746,91 @@ class InterfaceLanguageTest(PageTest):
         self.assertTexts({"EditZvxVelocity": "1049", "EditMicrostepFreq": "1000.40435791016"})
 
 
+class RegistersTest(PageTest):
+    """The registers copied from the page: the core's texts on the
+    clipboard, a status line that says so, the text shown where the browser
+    refuses the clipboard."""
+
+    def stub_clipboard(self, accepts=True):
+        """Records what the page writes to the clipboard, which it accepts
+        or refuses as told."""
+        self.driver.execute_script("""
+            const accepts = arguments[0];
+            window.copied = [];
+            Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {
+              writeText(text) {
+                window.copied.push(text);
+                return accepts ? Promise.resolve() : Promise.reject(new Error('denied'));
+              },
+            }});""", accepts)
+
+    def copied(self):
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script("return window.copied.length"))
+        return self.driver.execute_script("return window.copied")
+
+    def status(self):
+        status = self.element("RegisterCopyStatus")
+        WebDriverWait(self.driver, 5).until(lambda d: status.text)
+        return status.text
+
+    def test_c_header_of_the_last_run(self):
+        self.stub_clipboard()
+        self.type_into("EditMicrostepFreq", "1000")
+        self.type_into("EditMicrostepHz_s", "1000")
+        self.click_calculate()
+        ActionChains(self.driver).click(self.element("CopyCHeader")).perform()
+        [header] = self.copied()
+        for line in ["#define ZORVEX_CLOCK_HZ 16000000", "#define ZORVEX_PULSE_DIV 8",
+                     "#define ZORVEX_VELOCITY 1049", "#define ZORVEX_RAMP_DIV 11",
+                     "#define ZORVEX_AMAX 1100", "#define ZORVEX_PMUL 130",
+                     "#define ZORVEX_PDIV 4", " *   Microstep Freq. [Hz]        1000.40435791016"]:
+            self.assertIn(line + "\n", header)
+        self.assertEqual(self.status(), "The registers as a C header copied to the clipboard.")
+        self.assertFalse(self.element("RegisterCopyText").is_displayed())
+
+    def test_shell_lines_and_the_note_of_an_edit_not_yet_calculated(self):
+        self.stub_clipboard()
+        self.click_calculate()
+        self.type_into("EditZvxVelocity", "1049")
+        # The click leaves the field: Velocity 1049 is queued, not yet run; the
+        # lines hold what Pulse_Div 0 and Velocity 1049 give.
+        ActionChains(self.driver).click(self.element("CopyShellLines")).perform()
+        [lines] = self.copied()
+        self.assertIn("ZORVEX_VELOCITY=1049\n", lines)
+        self.assertIn("ZORVEX_RPM='2400.97045898438'\n", lines)
+        self.assertTrue(self.status().startswith(
+            "The registers as shell lines copied to the clipboard.\n"), self.status())
+        self.assertIn("Calculate brings it into line.", self.status())
+        self.assertEqual(self.texts(["EditRPM"]), ["0"])
+
+    def test_a_refused_clipboard_shows_the_text_selected(self):
+        self.stub_clipboard(accepts=False)
+        ActionChains(self.driver).click(self.element("CopyCHeader")).perform()
+        self.assertTrue(self.status().startswith("The browser did not let the page copy"))
+        shown = self.element("RegisterCopyText")
+        self.assertTrue(shown.is_displayed())
+        self.assertEqual(shown.get_attribute("value"), self.copied()[0])
+        self.assertEqual(self.driver.execute_script(
+            "const t = document.activeElement; return [t.id, t.selectionStart, t.selectionEnd]"),
+            ["RegisterCopyText", 0, len(self.copied()[0])])
+
+
+class RegistersCommaTest(PageTest):
+    """A person who reads German: the copies use "." whatever the page
+    shows."""
+
+    languages = "de-DE,de"
+
+    def test_shell_lines_use_the_point(self):
+        RegistersTest.stub_clipboard(self)
+        self.type_into("EditMicrostepFreq", "1000,0")
+        self.click_calculate()
+        self.assertTexts({"EditMicrostepFreq": "1000,40435791016"})
+        ActionChains(self.driver).click(self.element("CopyShellLines")).perform()
+        [lines] = RegistersTest.copied(self)
+        self.assertIn("ZORVEX_MICROSTEP_HZ='1000.40435791016'\n", lines)
+
+
 if __name__ == "__main__":
     unittest.main()
