@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "DetailsOptions.h"
 
 namespace zorvex::cli {
 
@@ -20,6 +21,7 @@ struct CommandLine {
   OutputFormat format = OutputFormat::Table;
   std::string decimal_separator;
   std::vector<Action> actions;
+  DetailsSettings details;
 };
 
 // --help or --version: print this text and end with status 0.

@@ -39,6 +39,21 @@ constexpr const char* kOutputOptions =
     "  --version               print the version and exit\n"
     "  --                      end of the options; no other arguments may follow\n";
 
+constexpr const char* kDetailsOptions =
+    "Details (the whole picture after the run; any of these shows it):\n"
+    "  --details               add the register ranges of every Pulse_Div and\n"
+    "                          Ramp_Div, the requests against their results, the\n"
+    "                          motion profile of a move and the linear axis\n"
+    "  --move=REV              distance of the move in revolutions (default 1)\n"
+    "  --travel=MM             travel per revolution in mm\n"
+    "  --lead=MM               the same, a lead screw's lead\n"
+    "  --belt-pitch=MM         belt pitch in mm, with\n"
+    "  --pulley-teeth=N        the pulley's teeth: travel = pitch times teeth\n"
+    "  --mm-s=V                velocity request in mm/s, typed into\n"
+    "                          Revolutions per sec. (needs the travel)\n"
+    "  --mm-s2=A               acceleration request in mm/s^2, typed into\n"
+    "                          Acceleration [RPS/s] (needs the travel)\n";
+
 constexpr const char* kWindowActions =
     "Window actions (replayed one by one, in the order given, as in the window):\n"
     "  --set=FIELD=TEXT        type TEXT into FIELD and stay in it; a run reads a\n"
@@ -58,6 +73,8 @@ constexpr const char* kJsonOutput =
     "              number\n"
     "  \"warnings\"  [{\"position\", \"action\", \"kind\", \"field\", \"message\", ...}];\n"
     "              kind is \"unreached\", \"superseded\", \"clamped\" or \"unparsed\"\n"
+    "  \"details\"   with the details: \"register_ranges\", \"requests\",\n"
+    "              \"motion_profile\", \"linear_axis\"; numbers as in \"values\"\n"
     "  \"errors\"    [{\"position\", \"action\", \"message\"}], the arithmetic faults\n"
     "Warnings and errors also go to standard error, one line each; \"position\"\n"
     "counts the actions as typed. Messages quote typed text with its control\n"
@@ -134,7 +151,7 @@ std::string HelpText() {
   std::ostringstream out;
   out << kIntroduction << '\n';
   WriteFriendlyOptions(out);
-  out << '\n' << kOutputOptions << '\n' << kWindowActions << '\n';
+  out << '\n' << kDetailsOptions << '\n' << kOutputOptions << '\n' << kWindowActions << '\n';
   WriteFieldTable(out);
   out << '\n' << kJsonOutput << '\n' << kExamples << '\n';
   WriteExitStatuses(out);

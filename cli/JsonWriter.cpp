@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DetailsWriter.h"
 #include "ValueKeys.h"
 
 namespace zorvex::cli {
@@ -92,11 +93,12 @@ Json Errors(const RunReport& report) {
 
 }  // namespace
 
-void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out) {
-  const Json document{{"fields", Fields(calculator)},
-                      {"values", Values(calculator)},
-                      {"warnings", Warnings(report)},
-                      {"errors", Errors(report)}};
+void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out,
+               const Details* details) {
+  Json document{{"fields", Fields(calculator)}, {"values", Values(calculator)}};
+  if (details) document["details"] = DetailsJson(*details);
+  document["warnings"] = Warnings(report);
+  document["errors"] = Errors(report);
   out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 

@@ -2,12 +2,14 @@
 // zorvexcalc-cli: the calculator's window, driven from the command line.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ActionRunner.h"
 #include "Calculator.h"
 #include "CommandLine.h"
+#include "DetailsWriter.h"
 #include "DiagnosticWriter.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
@@ -24,10 +26,13 @@ ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
   calculator.Fields().SetDecimalSeparator(command_line.decimal_separator);
   const RunReport report = RunActions(command_line.actions, calculator);
   WriteDiagnostics(report, std::cerr);
+  std::optional<zorvex::Details> details;
+  if (command_line.details.shown) details = ComputeDetails(calculator, command_line.details.inputs);
   if (command_line.format == OutputFormat::Json) {
-    WriteJson(calculator, report, out);
+    WriteJson(calculator, report, out, details ? &*details : nullptr);
   } else {
     WriteTable(calculator, out);
+    if (details) WriteDetailsTable(*details, out);
   }
   return StatusOf(report);
 }
