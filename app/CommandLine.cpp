@@ -56,6 +56,7 @@ const std::vector<OwnOption>& OwnOptions() {
   static const std::vector<OwnOption> options = {
       {{"h", "?", "help"}, "Shows this help.", Request::Help},
       {{"v", "version"}, "Shows the program's version.", Request::Version},
+      {{"details"}, "Opens the Details window beside the calculator.", Request::Window},
   };
   return options;
 }
@@ -65,7 +66,7 @@ void AddOwnOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(option.names, option.description));
 }
 
-CommandLine Refused(const QString& error) { return {Request::Refused, error, {}, {}}; }
+CommandLine Refused(const QString& error) { return {Request::Refused, error, false, {}, {}}; }
 
 }  // namespace
 
@@ -107,8 +108,9 @@ CommandLine Read(const QStringList& arguments) {
         QString("unexpected argument '%1': the program takes no files or values, only options.")
             .arg(parser.positionalArguments().constFirst()));
   }
+  read.details = parser.isSet("details");
   for (const OwnOption& option : OwnOptions()) {
-    if (parser.isSet(option.names.constLast())) {
+    if (option.request != Request::Window && parser.isSet(option.names.constLast())) {
       read.request = option.request;
       break;
     }

@@ -60,5 +60,6 @@ int main(int argc, char** argv) {
   FaultReportingApplication::setWindowIcon(TFormZorvexCalc::ApplicationIcon());
   TFormZorvexCalc FormZorvexCalc;
   FormZorvexCalc.show();
+  if (command_line.details) FormZorvexCalc.OpenDetails();
   return FaultReportingApplication::exec();
 }

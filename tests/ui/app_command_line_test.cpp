@@ -167,3 +167,7 @@ TEST(ZorvexCalcCommandLine, ThePlatformOptionAndVariableStillOpenTheWindowWithou
   offscreen.insert("QT_QPA_PLATFORM", "offscreen");
   ExpectWindowOpens({}, offscreen);
 }
+
+TEST(ZorvexCalcCommandLine, DetailsOpensTheWindowsWithoutAWord) {
+  ExpectWindowOpens({"--details", "-platform", "offscreen"}, NoDisplay());
+}
