@@ -72,10 +72,12 @@ bench-startup: bench
 	bench/startup/startup_bench.sh $(BUILD)
 	./$(BUILD)/bench/startup/zorvex_repaint_bench
 	./$(BUILD)/bench/startup/zorvex_long_text_bench
+	./$(BUILD)/bench/startup/zorvex_details_bench
 
-# The README's picture of the window, taken under Xvfb.
+# The README's pictures of the window and of the Details window, taken under Xvfb.
 screenshot: build
 	tools/screenshot.sh $(BUILD)
+	DETAILS=1 tools/screenshot.sh $(BUILD) docs/details-screenshot.png
 
 # The Debian package of the window and the command line, in $(BUILD).
 package: build
@@ -125,9 +127,10 @@ web: configure-web
 bench-web: web
 	$(BROWSER_PYTHON) web/bench/page_bench.py $(WEB_BUILD)/site
 
-# The README's picture of the page, taken in headless Chromium.
+# The README's pictures of the page and its Details section, in headless Chromium.
 web-screenshot: web
 	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
+	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-details-screenshot.png details
 
 # The checkers, each at one version: LLVM 14's clang-format and clang-tidy,
 # Debian's ShellCheck and flake8, and ESLint from the npm registry at the

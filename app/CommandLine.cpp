@@ -61,6 +61,7 @@ const std::vector<OwnOption>& OwnOptions() {
   static const std::vector<OwnOption> options = {
       {{"h", "?", "help"}, "Shows this help.", Request::Help},
       {{"v", "version"}, "Shows the program's version.", Request::Version},
+      {{"details"}, "Opens the Details window beside the calculator.", Request::Window},
   };
   return options;
 }
@@ -70,7 +71,7 @@ void AddOwnOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(option.names, option.description));
 }
 
-CommandLine Refused(const QString& error) { return {Request::Refused, error, {}, {}, {}}; }
+CommandLine Refused(const QString& error) { return {Request::Refused, error, false, {}, {}, {}}; }
 
 // The arguments that give the window's values: the friendly options with
 // their values, and links.
@@ -155,8 +156,9 @@ CommandLine Read(const QStringList& arguments, const QString& separator) {
                 "page, no files or other values.")
             .arg(parser.positionalArguments().constFirst()));
   }
+  read.details = parser.isSet("details");
   for (const OwnOption& option : OwnOptions()) {
-    if (parser.isSet(option.names.constLast())) {
+    if (option.request != Request::Window && parser.isSet(option.names.constLast())) {
       read.request = option.request;
       return read;
     }

@@ -29,7 +29,8 @@ enum class Request {
 
 struct CommandLine {
   Request request = Request::Window;
-  QString error;  // for Refused: what is wrong, as a sentence
+  QString error;         // for Refused: what is wrong, as a sentence
+  bool details = false;  // --details: the Details window opens beside the calculator
   // The toolkit options the display depends on, as given (last one wins);
   // empty where not given.
   QString platform;

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   FaultReportingApplication::setWindowIcon(TFormZorvexCalc::ApplicationIcon());
   TFormZorvexCalc FormZorvexCalc;
   FormZorvexCalc.show();
+  if (command_line.details) FormZorvexCalc.OpenDetails();
   if (!command_line.prefill.Empty()) {
     window_prefill::ShowNotice(FormZorvexCalc,
                                window_prefill::Prefill(FormZorvexCalc, command_line.prefill));

@@ -109,7 +109,9 @@ class LineAnswerer {
       WriteDiagnostics(report, diagnostics, context_);
       err_ << diagnostics.str();
     }
-    nlohmann::ordered_json answer = AnswerJson(calculator, report);
+    std::optional<Details> details;
+    if (command_line.details.shown) details = ComputeDetails(calculator, command_line.details.inputs);
+    nlohmann::ordered_json answer = AnswerJson(calculator, report, details ? &*details : nullptr);
     answer["exit"] = Code(StatusOf(report));
     answer["line"] = number;
     out_ << JsonText(answer, -1) << '\n';

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "DecimalSeparatorRule.h"
+#include "DetailsOptions.h"
 #include "Field.h"
 #include "FieldReading.h"
 #include "FriendlyOptions.h"
@@ -246,6 +247,8 @@ class ArgumentParser {
   void AddActions() {
     for (const FriendlyOption& option : FriendlyOptions()) AddAction(option.name);
     for (const char* name : {"--set", "--leave", "--select"}) AddAction(name);
+    details_options_.AddTo(app_, option_names_,
+                           [this](const std::string& name) { AddAction(name); });
     app_.add_flag_callback("--calculate",
                            [this] {
                              raw_actions_.push_back({"--calculate", {}});
@@ -281,13 +284,20 @@ class ArgumentParser {
     if (!sweeps_.empty()) command_line.sweep = sweeps_.back();
     try {
       command_line.format = ManyCalculationsFormat();
+      command_line.details = details_options_.Resolve(separator_);
       for (const RawAction& raw : raw_actions_) {
-        Action action = Resolve(raw, as_typed_, separator_);
+        Action action =
+            DetailsOptions::IsLinearRequest(raw.option)
+                ? DetailsOptions::LinearRequest(raw.option, raw.value, command_line.details,
+                                                as_typed_, separator_)
+                : Resolve(raw, as_typed_, separator_);
         action.position = static_cast<int>(command_line.actions.size()) + 1;
         action.spelling = raw.Spelling();
         command_line.actions.push_back(std::move(action));
       }
     } catch (const UsageProblem& problem) {
+      return UsageError{problem.message};
+    } catch (const DetailsOptionProblem& problem) {
       return UsageError{problem.message};
     }
     return command_line;
@@ -323,6 +333,7 @@ class ArgumentParser {
   std::vector<std::string> sweeps_;
   std::vector<RawAction> raw_actions_;
   std::vector<std::string> option_names_;  // for suggestions
+  DetailsOptions details_options_;
 };
 
 }  // namespace

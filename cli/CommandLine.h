@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Action.h"
+#include "DetailsOptions.h"
 
 namespace zorvex::cli {
 
@@ -30,6 +31,7 @@ struct CommandLine {
   bool as_typed = false;
   bool batch = false;                // --batch: the calculations come on standard input
   std::optional<std::string> sweep;  // --sweep's value, checked by PlanSweep (Sweep.h)
+  DetailsSettings details;
 };
 
 // --help or --version: print this text and end with status 0.

@@ -76,6 +76,21 @@ constexpr const char* kManyCalculations =
     "                          or JSON Lines (--format=json, with \"exit\"); exits\n"
     "                          with the rows' highest status, 3 over 1 over 0\n";
 
+constexpr const char* kDetailsOptions =
+    "Details (the whole picture after the run; any of these shows it):\n"
+    "  --details               add the register ranges of every Pulse_Div and\n"
+    "                          Ramp_Div, the requests against their results, the\n"
+    "                          motion profile of a move and the linear axis\n"
+    "  --move=REV              distance of the move in revolutions (default 1)\n"
+    "  --travel=MM             travel per revolution in mm\n"
+    "  --lead=MM               the same, a lead screw's lead\n"
+    "  --belt-pitch=MM         belt pitch in mm, with\n"
+    "  --pulley-teeth=N        the pulley's teeth: travel = pitch times teeth\n"
+    "  --mm-s=V                velocity request in mm/s, typed into\n"
+    "                          Revolutions per sec. (needs the travel)\n"
+    "  --mm-s2=A               acceleration request in mm/s^2, typed into\n"
+    "                          Acceleration [RPS/s] (needs the travel)\n";
+
 constexpr const char* kJsonOutput =
     "JSON output (--format=json), one object:\n"
     "  \"fields\"    every field's exact text, under its FIELD name\n"
@@ -84,6 +99,8 @@ constexpr const char* kJsonOutput =
     "              number\n"
     "  \"warnings\"  [{\"position\", \"action\", \"kind\", \"field\", \"message\", ...}];\n"
     "              kind is \"unreached\", \"superseded\", \"clamped\" or \"unparsed\"\n"
+    "  \"details\"   with the details: \"register_ranges\", \"requests\",\n"
+    "              \"motion_profile\", \"linear_axis\"; numbers as in \"values\"\n"
     "  \"errors\"    [{\"position\", \"action\", \"message\"}], the arithmetic faults\n"
     "Warnings and errors also go to standard error, one line each; \"position\"\n"
     "counts the actions as typed. Messages quote typed text with its control\n"
@@ -167,7 +184,8 @@ std::string HelpText() {
   std::ostringstream out;
   out << kIntroduction << '\n';
   WriteFriendlyOptions(out);
-  out << '\n' << kOutputOptions << '\n' << kManyCalculations << '\n' << WindowActions() << '\n';
+  out << '\n' << kDetailsOptions << '\n' << kOutputOptions << '\n' << kManyCalculations << '\n'
+      << WindowActions() << '\n';
   WriteFieldTable(out);
   out << '\n' << kJsonOutput << '\n' << kExamples << '\n';
   WriteExitStatuses(out);

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "Calculator.h"
+#include "Details.h"
 #include "RunReport.h"
 
 namespace zorvex::cli {
 
-nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report);
+// With `details`, the object holds a "details" object too (DetailsWriter.h).
+nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report,
+                                  const Details* details = nullptr);
 
 // `json` as text: on one line with an `indent` of -1, else spread over lines;
 // bytes of text that are not UTF-8 replaced by U+FFFD.

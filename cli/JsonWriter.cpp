@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "JsonWriter.h"
 
+#include "DetailsWriter.h"
 #include "FieldKeys.h"
 #include "FieldNumber.h"
 #include "JsonAnswer.h"
@@ -92,19 +93,23 @@ Json Errors(const RunReport& report) {
 
 }  // namespace
 
-nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report) {
-  return {{"fields", Fields(calculator)},
-          {"values", Values(calculator)},
-          {"warnings", Warnings(report)},
-          {"errors", Errors(report)}};
+nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report,
+                                  const Details* details) {
+  Json answer{{"fields", Fields(calculator)}, {"values", Values(calculator)}};
+  if (details) answer["details"] = DetailsJson(*details);
+  answer["warnings"] = Warnings(report);
+  answer["errors"] = Errors(report);
+  return answer;
 }
 
 std::string JsonText(const nlohmann::ordered_json& json, int indent) {
   return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out) {
-  out << JsonText(AnswerJson(calculator, report), 2) << '\n';
+void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out,
+               const Details* details) {
+  out << JsonText(AnswerJson(calculator, report, details), 2) << '
+';
 }
 
 }  // namespace zorvex::cli

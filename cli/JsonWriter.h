@@ -7,10 +7,13 @@
 #include <ostream>
 
 #include "Calculator.h"
+#include "Details.h"
 #include "RunReport.h"
 
 namespace zorvex::cli {
 
-void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out);
+// With `details`, the object holds a "details" object too (DetailsWriter.h).
+void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out,
+               const Details* details = nullptr);
 
 }  // namespace zorvex::cli

@@ -2,6 +2,7 @@
 // zorvexcalc-cli: the calculator's window, driven from the command line.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Calculation.h"
 #include "Calculator.h"
 #include "CommandLine.h"
+#include "DetailsWriter.h"
 #include "DiagnosticWriter.h"
 #include "ExitStatus.h"
 #include "JsonWriter.h"
@@ -48,13 +50,16 @@ ExitStatus Run(const CommandLine& command_line, std::ostream& out) {
   zorvex::Calculator calculator;
   const RunReport report = Calculate(command_line, calculator);
   WriteDiagnostics(report, std::cerr);
+  std::optional<zorvex::Details> details;
+  if (command_line.details.shown) details = ComputeDetails(calculator, command_line.details.inputs);
   switch (command_line.format) {
     case OutputFormat::Json:
-      WriteJson(calculator, report, out);
+      WriteJson(calculator, report, out, details ? &*details : nullptr);
       break;
     case OutputFormat::Table:
     case OutputFormat::Csv:  // only a sweep writes CSV
       WriteTable(calculator, out);
+      if (details) WriteDetailsTable(*details, out);
       break;
     case OutputFormat::CHeader:
     case OutputFormat::ShellVariables:

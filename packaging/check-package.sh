@@ -106,7 +106,7 @@ for expected_value in '"ramp_div": 11' '"amax": 1100' '"EditMicrostepHz_s": "100
 done
 
 # The completion offers exactly the options --help lists.
-help_options=$(LC_ALL=C "$cli" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+' |
+help_options=$(LC_ALL=C "$cli" --help | grep -oE '^  (-h, )?--[a-z0-9-]+' | grep -oE -- '--[a-z0-9-]+' |
   sort -u)
 completed=$(bash -c '
   source "$1"

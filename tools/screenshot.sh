@@ -6,7 +6,8 @@
 #
 # Usage: tools/screenshot.sh [build-folder] [output.png]
 # SCALE=2 draws at 200 %; WHOLE_SCREEN=1 takes the whole screen (to see the
-# notices beside the window) instead of the window alone.
+# notices beside the window) instead of the window alone; DETAILS=1 opens the
+# Details window too (ZorvexCalc --details) and takes the whole screen.
 # Needs: xvfb, xauth, openbox, xdotool, imagemagick (see tools/packages.mk).
 set -eu
 
@@ -30,10 +31,21 @@ trap stop_started EXIT INT TERM
 openbox >/dev/null 2>&1 &
 pids="$pids $!"
 sleep 0.5
-QT_SCALE_FACTOR=$scale "$program" &
+if [ -n "${DETAILS:-}" ]; then
+  QT_SCALE_FACTOR=$scale "$program" --details &
+  WHOLE_SCREEN=1
+else
+  QT_SCALE_FACTOR=$scale "$program" &
+fi
 pids="$pids $!"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvex Calculator$' | head -n 1)
 sleep 0.5
+if [ -n "${DETAILS:-}" ]; then
+  # The Details window opens active: the calculator first takes the focus back.
+  timeout 20 xdotool search --sync --onlyvisible --name '^Details' >/dev/null
+  sleep 0.5
+  xdotool windowactivate --sync "$window"
+fi
 
 # Window coordinates at 100 %: the Microstep Freq. field lies at
 # (184+144, 8+24) with size 105x22, the Calculate button at (192, 336) with

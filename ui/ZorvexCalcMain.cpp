@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ZorvexCalcMain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <exception>
 
 #include "CalculatorGlyph.h"
+#include "DetailsWindow.h"
 #include "FaultCause.h"
 #include "FaultReporting.h"
 #include "FittedFont.h"
@@ -46,6 +48,7 @@ TFormZorvexCalc::TFormZorvexCalc(QWidget* parent) : QWidget(parent) {
   calculator_.Fields().SetDecimalSeparator(QLocale().decimalPoint().toStdString());
   CreateControls();
   ApplyFonts();
+  CreateDetailsAction();
   register_copy::AddActions(*this);
   // The change queue belongs to the calculator, created empty with it; its
   // handlers were connected after the fields took their initial texts.
@@ -74,6 +77,26 @@ void TFormZorvexCalc::SetUpWindow() {
   setPalette(colours);
   setAutoFillBackground(true);
 }
+
+// F2 and the context menu of the window's background; the fields keep their
+// own menus, and the layout is untouched.
+void TFormZorvexCalc::CreateDetailsAction() {
+  auto* details = new QAction(QStringLiteral("&Details…"), this);
+  details->setObjectName("ActionDetails");
+  details->setShortcut(Qt::Key_F2);
+  details->setShortcutContext(Qt::WindowShortcut);
+  connect(details, &QAction::triggered, this, [this] { OpenDetails(); });
+  addAction(details);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+DetailsWindow* TFormZorvexCalc::OpenDetails() {
+  if (!details_) details_ = new DetailsWindow(*this);
+  details_->Open();
+  return details_;
+}
+
+DetailsWindow* TFormZorvexCalc::Details() const { return details_; }
 
 void TFormZorvexCalc::CreateControls() {
   std::vector<QGroupBox*> groups;
@@ -227,6 +250,7 @@ void TFormZorvexCalc::BtnCalculateClick() {
   // Fields written before a fault keep their new text: show them either way.
   ShowResults();
   MarkLeftFromPreviousRun();
+  emit Calculated();
   if (fault) ShowFault(fault);
   ShowUnreachedNotice();
 }

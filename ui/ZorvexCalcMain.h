@@ -17,6 +17,7 @@
 #include "Calculator.h"
 #include "WindowDescription.h"
 
+class DetailsWindow;
 class QComboBox;
 class QMessageBox;
 class QPushButton;
@@ -45,6 +46,17 @@ class TFormZorvexCalc : public QWidget {
   // The application's icon, from its one scalable drawing.
   static QIcon ApplicationIcon();
 
+  // The Details companion window (F2, or the window's context menu): made
+  // on first need, then shown beside this window, raised and active.
+  DetailsWindow* OpenDetails();
+  // Null until first opened.
+  DetailsWindow* Details() const;
+
+ signals:
+  // After every Calculate run, whether it went through or a fault ended it,
+  // once the fields show what it wrote.
+  void Calculated();
+
  public slots:
   // The Calculate run. A fault is shown in the error box, with its cause in
   // the user's terms; what the run did not write is marked as left from the
@@ -63,6 +75,7 @@ class TFormZorvexCalc : public QWidget {
   void CreateCalculateButton();
   void SetTabOrder(const std::vector<std::pair<zorvex::FieldId, QWidget*>>& controls);
   void ApplyFonts();
+  void CreateDetailsAction();
 
   void ShowResults();
   // Marks what a faulted run left from the previous run, and clears the marks.
@@ -82,5 +95,6 @@ class TFormZorvexCalc : public QWidget {
   QPushButton* BtnCalculate = nullptr;
   zorvex::Field::Subscription choice_subscription_;
   QPointer<QMessageBox> unreached_notice_;
+  QPointer<DetailsWindow> details_;
   bool centred_ = false;
 };

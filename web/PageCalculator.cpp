@@ -152,4 +152,19 @@ std::string PageCalculator::RegisterNotes(const std::string& form) const {
   return notes;
 }
 
+Details PageCalculator::ComputeDetails(const DetailsInputs& inputs) const {
+  return zorvex::ComputeDetails(calculator_, inputs);
+}
+
+std::string PageCalculator::TypeLinearRequest(bool velocity, const std::string& request,
+                                              const TravelInputs& travel) {
+  const std::string& separator = calculator_.Fields().DecimalSeparator();
+  const LinearRequestEdit edit = velocity ? VelocityRequestEdit(request, travel, separator)
+                                          : AccelerationRequestEdit(request, travel, separator);
+  if (!edit.problem.empty()) return edit.problem;
+  calculator_.Type(edit.field, edit.text);
+  calculator_.Leave(edit.field);
+  return {};
+}
+
 }  // namespace zorvex

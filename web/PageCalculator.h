@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Calculator.h"
+#include "Details.h"
 
 namespace zorvex {
 
@@ -70,6 +71,14 @@ class PageCalculator {
   // page shows.
   std::string Registers(const std::string& form) const;
   std::string RegisterNotes(const std::string& form) const;
+  // The details of the fields as they stand and of the last run.
+  Details ComputeDetails(const DetailsInputs& inputs) const;
+  // A request in mm/s (or mm/s² when not `velocity`) typed into Revolutions
+  // per sec. (or Acceleration [RPS/s]) and left, as the user types it: the
+  // next Calculate searches for it. Returns why it could not be typed, or
+  // empty.
+  std::string TypeLinearRequest(bool velocity, const std::string& request,
+                                const TravelInputs& travel);
 
  private:
   std::optional<FieldId> InputField(const std::string& name) const;

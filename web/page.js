@@ -352,6 +352,7 @@
     calculate() {
       const fault = this.calc.calculate();
       this.refresh();
+      document.dispatchEvent(new Event('zorvex-calculated'));  // web/details.js follows it
       if (fault) this.showFault(fault);
       this.showNotice(this.calc.runNotice());
     }
@@ -562,6 +563,7 @@
     createZorvexCore().then((core) => {
       const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
       window.zorvexPage = page;
+      document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
       document.getElementById('EditFClk').focus();
       document.documentElement.dataset.ready = 'true';
       performance.mark('zorvex-ready');

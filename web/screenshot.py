@@ -3,7 +3,9 @@
 """The README's picture of the page: the overview's request (1000 Hz) and an
 acceleration of 1000 Hz/s calculated in headless Chromium at 100 % zoom.
 
-Usage: screenshot.py SITE_DIR OUTPUT_PNG
+Usage: screenshot.py SITE_DIR OUTPUT_PNG [details]
+With "details", the picture is of the Details section below the window, with
+a lead of 5 mm for the linear axis.
 """
 import pathlib
 import sys
@@ -17,7 +19,8 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 def main():
     site, output = sys.argv[1], sys.argv[2]
-    browser = Browser(width=600, height=700)
+    details = sys.argv[3:] == ["details"]
+    browser = Browser(width=600, height=2400 if details else 700)
     try:
         driver = browser.driver
         browser.open(site)
@@ -27,7 +30,12 @@ def main():
             driver.execute_script("arguments[0].focus()", driver.find_element(By.ID, element_id))
             ActionChains(driver).send_keys(text).perform()
         ActionChains(driver).click(driver.find_element(By.ID, "BtnCalculate")).perform()
-        driver.find_element(By.TAG_NAME, "main").screenshot(output)
+        if details:
+            driver.execute_script("arguments[0].focus()", driver.find_element(By.ID, "DetailsLead"))
+            ActionChains(driver).send_keys("5").perform()
+            driver.find_element(By.ID, "Details").screenshot(output)
+        else:
+            driver.find_element(By.TAG_NAME, "main").screenshot(output)
     finally:
         browser.close()
 

@@ -187,3 +187,7 @@ TEST(ZorvexCalcCommandLine, OptionsAndLinksOpenTheWindowFilled) {
   ExpectWindowOpens({"file:///tmp/site/index.html#clock=8000000&ms=32"}, offscreen);
   ExpectWindowOpens({"#nonsense"}, offscreen);
 }
+
+TEST(ZorvexCalcCommandLine, DetailsOpensTheWindowsWithoutAWord) {
+  ExpectWindowOpens({"--details", "-platform", "offscreen"}, NoDisplay());
+}

@@ -11,7 +11,7 @@ export default [
     languageOptions: { sourceType: 'script' },
   },
   {
-    files: ['web/page.js', 'web/registers.js'],
+    files: ['web/page.js', 'web/registers.js', 'web/details.js'],
     languageOptions: {
       globals: {
         ...globals.browser,

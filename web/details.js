@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+// The Details section below the calculator: the register ranges, the last
+// run's requests against their results, the motion profile of a move with a
+// chart of its velocity over time, and the linear axis. Every figure is a
+// text the core computed (calc.details); the section follows every
+// Calculate and each of its own inputs. Elements are built with the DOM's
+// own functions and texts set as text, never parsed as markup.
+(function () {
+  'use strict';
+
+  const SVG = 'http://www.w3.org/2000/svg';
+
+  function element(tag, properties, children) {
+    const made = document.createElement(tag);
+    Object.assign(made, properties || {});
+    for (const child of children || []) made.append(child);
+    return made;
+  }
+
+  function svg(tag, attributes) {
+    const made = document.createElementNS(SVG, tag);
+    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
+    return made;
+  }
+
+  // A table with a caption and column headings; its body is filled later.
+  // It sits in a focusable region, so that a wide table scrolls by keys.
+  function table(id, caption) {
+    const made = element('table', { id }, [element('caption', { textContent: caption })]);
+    made.tHead = element('thead');
+    made.append(element('tbody'));
+    const region = element('div', { className: 'details-table', tabIndex: 0 }, [made]);
+    region.setAttribute('role', 'region');
+    region.setAttribute('aria-label', caption);
+    return { table: made, region };
+  }
+
+  function fill(target, headings, rows, options) {
+    const { table: t } = target;
+    const head = element('tr');
+    headings.forEach((text) => head.append(element('th', { scope: 'col', textContent: text })));
+    t.tHead.replaceChildren(head);
+    const body = t.tBodies[0];
+    body.replaceChildren(...rows.map((cells, index) => {
+      const row = element('tr');
+      cells.forEach((text, column) => {
+        const header = options && options.rowHeaders && column === 0;
+        row.append(element(header ? 'th' : 'td', header ? { scope: 'row', textContent: text }
+          : { textContent: text === null ? '' : text }));
+      });
+      if (options && index === options.current) {
+        row.className = 'current';
+        row.setAttribute('aria-current', 'true');
+      }
+      return row;
+    }));
+  }
+
+  function note(id) {
+    const made = element('p', { id, className: 'details-note' });
+    made.setAttribute('aria-live', 'polite');
+    return made;
+  }
+
+  function input(id, label) {
+    const field = element('input', { id, type: 'text', autocomplete: 'off', spellcheck: false });
+    return { field, row: element('p', { className: 'details-input' },
+      [element('label', { htmlFor: id, textContent: label + ':' }), ' ', field]) };
+  }
+
+  function section(id, title) {
+    const heading = element('h3', { id: id + 'Title', textContent: title });
+    const made = element('section', { id }, [heading]);
+    made.setAttribute('aria-labelledby', heading.id);
+    return made;
+  }
+
+  // The attribute, which the SVG chart has too (its `hidden` property is HTML's only).
+  function show(node, shown) {
+    node.toggleAttribute('hidden', !shown);
+  }
+
+  class DetailsSection {
+    constructor(core, page, root) {
+      this.page = page;
+      const L = core.Calculator.detailsLabels();
+      this.L = L;
+      const title = element('h2', { id: 'DetailsTitle', textContent: L.title });
+      root.setAttribute('aria-labelledby', title.id);
+      root.replaceChildren(title, this.buildRanges(), this.buildRequests(), this.buildProfile(),
+        this.buildLinear());
+      root.hidden = false;
+      this.update();
+    }
+
+    buildRanges() {
+      const L = this.L;
+      const part = section('DetailsRanges', L.ranges);
+      this.rangesNote = note('DetailsRangesNote');
+      this.velocityRanges = table('DetailsVelocityRanges', L.ranges + ': ' + L.pulseDiv);
+      this.accelerationRanges = table('DetailsAccelerationRanges', L.ranges + ': ' + L.rampDiv);
+      part.append(this.rangesNote, this.velocityRanges.region, this.accelerationRanges.region);
+      return part;
+    }
+
+    buildRequests() {
+      const part = section('DetailsRequestsSection', this.L.requests);
+      this.requestsNote = note('DetailsRequestsNote');
+      this.requests = table('DetailsRequests', this.L.requests);
+      part.append(this.requestsNote, this.requests.region);
+      return part;
+    }
+
+    buildProfile() {
+      const L = this.L;
+      const part = section('DetailsProfile', L.profile);
+      const move = input('DetailsMoveDistance', L.distance);
+      this.move = move.field;
+      this.move.value = L.defaultMove;
+      this.move.addEventListener('input', () => this.update());
+      this.profileNote = note('DetailsProfileNote');
+      this.profileFigures = table('DetailsProfileFigures', L.profile);
+      this.phases = table('DetailsProfilePhases', L.profile + ': ' + L.accelerate + ', ' + L.cruise
+        + ', ' + L.decelerate);
+      this.chart = svg('svg', { id: 'DetailsVelocityChart', role: 'img', viewBox: '0 0 480 200',
+        'aria-labelledby': 'DetailsChartTitle', 'aria-describedby': 'DetailsProfileCorners' });
+      this.corners = table('DetailsProfileCorners', 'Velocity over time');
+      part.append(element('p', { textContent: L.profileLabel + ': ' + L.profileNote }), move.row,
+        this.profileNote, this.profileFigures.region, this.phases.region, this.chart,
+        this.corners.region);
+      return part;
+    }
+
+    buildLinear() {
+      const L = this.L;
+      const part = section('DetailsLinear', L.linear);
+      this.source = element('select', { id: 'DetailsTravelSource' }, [
+        element('option', { value: 'lead', textContent: 'Lead screw' }),
+        element('option', { value: 'belt', textContent: 'Belt and pulley' })]);
+      const lead = input('DetailsLead', L.lead);
+      const pitch = input('DetailsBeltPitch', L.beltPitch);
+      const teeth = input('DetailsPulleyTeeth', L.pulleyTeeth);
+      [this.lead, this.pitch, this.teeth] = [lead.field, pitch.field, teeth.field];
+      this.leadRow = lead.row;
+      this.beltRows = [pitch.row, teeth.row];
+      this.source.addEventListener('change', () => this.update());
+      for (const field of [this.lead, this.pitch, this.teeth]) {
+        field.addEventListener('input', () => this.update());
+      }
+      this.linearNote = note('DetailsLinearNote');
+      this.linearFigures = table('DetailsLinearFigures', L.linear);
+      part.append(element('p', { className: 'details-input' }, [
+        element('label', { htmlFor: this.source.id, textContent: L.travel + ':' }), ' ',
+        this.source]), lead.row, pitch.row, teeth.row, this.linearNote, this.linearFigures.region);
+      this.requestNote = note('DetailsLinearRequestNote');
+      for (const velocity of [true, false]) {
+        const request = input(velocity ? 'DetailsMmPerSecond' : 'DetailsMmPerSecondSquared',
+          velocity ? L.linearVelocity : L.linearAcceleration);
+        const field = L.units[velocity ? 2 : 6];
+        const button = element('button', { type: 'button', textContent: 'Type into ' + field,
+          id: velocity ? 'DetailsTypeVelocity' : 'DetailsTypeAcceleration' });
+        const type = () => this.typeRequest(velocity, request.field.value);
+        button.addEventListener('click', type);
+        request.field.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter') {
+            event.preventDefault();
+            type();
+          }
+        });
+        request.row.append(' ', button);
+        part.append(request.row);
+      }
+      part.append(this.requestNote);
+      return part;
+    }
+
+    belt() {
+      return this.source.value === 'belt';
+    }
+
+    typeRequest(velocity, request) {
+      const calc = this.page.calc;
+      const problem = calc.typeLinearRequest(velocity, request, this.belt(), this.lead.value,
+        this.pitch.value, this.teeth.value);
+      this.page.refresh();
+      const field = this.L.units[velocity ? 2 : 6];
+      this.requestNote.textContent = problem || 'Typed ' + calc.text(velocity ? 'EditRPS' : 'EditRPS_s')
+        + ' into ' + field + '; Calculate searches for it.';
+    }
+
+    update() {
+      const details = this.page.calc.details(this.move.value, this.belt(), this.lead.value,
+        this.pitch.value, this.teeth.value);
+      this.showRanges(details.ranges);
+      this.showRequests(details.requests);
+      this.showProfile(details.profile);
+      this.showLinear(details.linear);
+    }
+
+    showRanges(ranges) {
+      const L = this.L;
+      this.rangesNote.textContent = ranges.unavailable;
+      show(this.rangesNote, ranges.unavailable !== '');
+      const units = (which, from) => L.units.slice(from, from + 4).map((unit) => which + ': ' + unit);
+      const rows = (list, time) => list.map((r) => [String(r.divider), ...r.low, ...r.high,
+        ...(time ? [r.time === null ? L.notReached : r.time] : []), r.current ? L.current : '']);
+      const current = (list) => list.findIndex((r) => r.current);
+      fill(this.velocityRanges, [L.pulseDiv, ...units(L.slowest, 0), ...units(L.fastest, 0),
+        L.current], rows(ranges.velocity, false), { current: current(ranges.velocity) });
+      fill(this.accelerationRanges, [L.rampDiv, ...units(L.smallest, 4), ...units(L.largest, 4),
+        L.timeAtLargest, L.current], rows(ranges.acceleration, true),
+      { current: current(ranges.acceleration) });
+      show(this.velocityRanges.region, ranges.velocity.length > 0);
+      show(this.accelerationRanges.region, ranges.acceleration.length > 0);
+    }
+
+    showRequests(requests) {
+      const L = this.L;
+      const items = requests.items;
+      const notes = [requests.unavailable || (items.length === 0 ? L.noRequests : '')];
+      const setting = (field, value) => field + ' ' + value;
+      const neighbour = (r, n) => n === null ? null
+        : n.value + ' (' + setting(r.registerField, n.register) + ')';
+      const rows = [[L.requested], [L.result], [L.difference], [L.relative], [L.oneBelow],
+        [L.oneAbove], [L.largestReachable]];
+      for (const r of items) {
+        rows[0].push(r.requested);
+        rows[1].push(r.result + ' (' + setting(r.dividerField, r.divider) + ', '
+          + setting(r.registerField, r.register) + ')');
+        rows[2].push(r.difference);
+        rows[3].push(r.relative);
+        rows[4].push(neighbour(r, r.below));
+        rows[5].push(neighbour(r, r.above));
+        rows[6].push(r.largest);
+        notes.push(r.unreached);
+      }
+      this.requestsNote.textContent = notes.filter((text) => text).join('\n');
+      show(this.requestsNote, this.requestsNote.textContent !== '');
+      fill(this.requests, ['', ...items.map((r) => r.field)], rows, { rowHeaders: true });
+      show(this.requests.region, items.length > 0);
+    }
+
+    showProfile(p) {
+      const L = this.L;
+      this.profileNote.textContent = p.message;
+      show(this.profileNote, p.message !== '');
+      const figures = [[L.velocity, p.velocity], [L.acceleration, p.acceleration]];
+      if (p.move) {
+        figures.push([p.trapezoid ? L.trapezoid : L.triangle, ''], [L.totalTime, p.totalTime],
+          [L.peakVelocity, p.peakVelocity]);
+      }
+      fill(this.profileFigures, [L.profile, ''], figures, { rowHeaders: true });
+      show(this.profileFigures.region, p.figures);
+      fill(this.phases, ['', L.phaseTime, L.phaseDistance], [[L.accelerate, ...p.accelerate],
+        [L.cruise, ...p.cruise], [L.decelerate, ...p.decelerate]], { rowHeaders: true });
+      fill(this.corners, [L.phaseTime, L.velocity], p.corners.map((c) => [c.time, c.velocity]));
+      for (const part of [this.phases.region, this.chart, this.corners.region]) show(part, p.move);
+      this.drawChart(p);
+    }
+
+    // Velocity over time from the corners; the axes' ends are the core's texts.
+    drawChart(p) {
+      const L = this.L;
+      const [left, top, width, height] = [120, 24, 340, 130];
+      const title = svg('title', { id: 'DetailsChartTitle' });
+      title.textContent = 'Velocity over time';
+      const parts = [title];
+      const text = (x, y, anchor, content) => {
+        const made = svg('text', { x, y, 'text-anchor': anchor });
+        made.textContent = content;
+        return made;
+      };
+      parts.push(svg('line', { x1: left, y1: top + height, x2: left + width, y2: top + height,
+        class: 'axis' }), svg('line', { x1: left, y1: top, x2: left, y2: top + height,
+        class: 'axis' }));
+      if (p.move && p.corners.length > 1) {
+        const end = p.corners[p.corners.length - 1].t;
+        const peak = Math.max(...p.corners.map((c) => c.v));
+        const points = p.corners.map((c) => (left + width * c.t / end).toFixed(2) + ','
+          + (top + height - (peak > 0 ? height * c.v / peak : 0)).toFixed(2));
+        parts.push(svg('polyline', { points: points.join(' '), class: 'velocity' }),
+          text(left - 6, top + 4, 'end', p.peakVelocity), text(left - 6, top + height + 4, 'end', '0'),
+          text(left, top + height + 18, 'start', '0'),
+          text(left + width, top + height + 18, 'end', p.totalTime),
+          text(left + width / 2, top + height + 36, 'middle', L.phaseTime),
+          text(left, top - 8, 'start', L.velocity));
+      }
+      this.chart.replaceChildren(...parts);
+    }
+
+    showLinear(linear) {
+      const L = this.L;
+      show(this.leadRow, !this.belt());
+      this.beltRows.forEach((row) => show(row, this.belt()));
+      this.linearNote.textContent = linear.unavailable;
+      show(this.linearNote, linear.unavailable !== '');
+      const labels = [L.travel, L.linearVelocity, L.linearAcceleration, L.microstepsPerMm,
+        L.microstepLength];
+      fill(this.linearFigures, [L.linear, ''], labels.map((label, i) => [label, linear.figures[i]]),
+        { rowHeaders: true });
+      show(this.linearFigures.region, linear.unavailable === '');
+    }
+  }
+
+  // Once the page has its calculator (web/page.js says so with the core).
+  document.addEventListener('zorvex-ready', (event) => {
+    const root = document.getElementById('Details');
+    const details = new DetailsSection(event.detail, window.zorvexPage, root);
+    document.addEventListener('zorvex-calculated', () => details.update());
+    window.zorvexDetails = details;
+  });
+})();
