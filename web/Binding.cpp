@@ -28,5 +28,7 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .function("elide", &PageCalculator::Elide)
       .function("calculate", &PageCalculator::Calculate)
       .function("runNotice", &PageCalculator::RunNotice)
+      .function("linkFragment", &PageCalculator::LinkFragment)
+      .function("openLink", &PageCalculator::OpenLink)
       .function("isLeftFromPreviousRun", &PageCalculator::IsLeftFromPreviousRun);
 }

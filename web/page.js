@@ -356,6 +356,8 @@
       for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
         button.addEventListener(type, stop);
       }
+      // A long press of a finger repeats; it opens no menu.
+      button.addEventListener('contextmenu', (event) => event.preventDefault());
     }
 
     wireCalculate() {
@@ -377,11 +379,13 @@
       }, true);
     }
 
-    calculate() {
-      const fault = this.calc.calculate();
+    // A Calculate run, or another action of the core that ends in one.
+    calculate(run = () => this.calc.calculate()) {
+      const fault = run();
       this.refresh();
       if (fault) this.showFault(fault);
       this.showNotice(this.calc.runNotice());
+      this.form.dispatchEvent(new Event('calculated'));
     }
 
     // A short visual cue in place of the window's beep.
@@ -588,6 +592,7 @@
     createZorvexCore().then((core) => {
       const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
       window.zorvexPage = page;
+      shareThroughAddress(page);
       document.getElementById('EditFClk').focus();
       document.documentElement.dataset.ready = 'true';
       performance.mark('zorvex-ready');
