@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Arithmetic.h"
 #include "FaultCause.h"
