@@ -589,7 +589,7 @@
   }
 
   function start() {
-    createZorvexCore().then((core) => {
+    createZorvexCore({ instantiateWasm: instantiateZorvexCore }).then((core) => {
       const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
       window.zorvexPage = page;
       shareThroughAddress(page);

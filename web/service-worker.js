@@ -7,7 +7,7 @@
 
 const CACHE = 'zorvexcalc';
 const SITE = [
-  './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.css', 'zorvexcalc.svg',
+  './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.wasm', 'zorvexcalc.css', 'zorvexcalc.svg',
   'zorvexcalc.webmanifest',
 ];
 

@@ -11,7 +11,7 @@ export default [
     languageOptions: { sourceType: 'script' },
   },
   {
-    files: ['web/page.js', 'web/share.js', 'web/offline.js'],
+    files: ['web/page.js', 'web/share.js', 'web/offline.js', 'web/loader.js'],
     languageOptions: {
       globals: {
         ...globals.browser,
@@ -50,7 +50,9 @@ export default [
   {
     // The page's other parts, before it in the same script.
     files: ['web/page.js'],
-    languageOptions: { globals: { shareThroughAddress: 'readonly' } },
+    languageOptions: {
+      globals: { instantiateZorvexCore: 'readonly', shareThroughAddress: 'readonly' },
+    },
   },
   {
     files: ['web/service-worker.js'],
