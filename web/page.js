@@ -98,8 +98,8 @@
   }
 
   class CalculatorPage {
-    constructor(core, form) {
-      this.calc = new core.Calculator(browserDecimalSeparator());
+    constructor(core, form, separator) {
+      this.calc = new core.Calculator(separator);
       // What a field left from before a faulted run says in its tooltip and
       // to a screen reader: the window's wording, from the core.
       this.leftNote = core.Calculator.leftFromPreviousRunNote();
@@ -536,16 +536,22 @@
       }
     }
 
-    fit(field, text) {
-      // The room and the font are read once: reading them on every update
-      // would lay the page out again for each field.
-      if (field.room === undefined) {
+    // The room of each number field and its font, read once for all fields
+    // before any is written: reading them on every update, or between the
+    // writes of the first, would lay the page out again for each field.
+    measureRooms() {
+      const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+      for (const field of this.fields.values()) {
+        if (field.kind === 'choice') continue;
         const style = getComputedStyle(field.element);
-        const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
         field.room = inner.reduce((room, side) => room - parseFloat(style[side]),
-            field.element.getBoundingClientRect().width);
+            field.element.offsetWidth);
         field.family = style.fontFamily;
       }
+    }
+
+    fit(field, text) {
+      if (field.room === undefined) this.measureRooms();
       const room = field.room;
       const width = (shown, size) => {
         const font = `${size}px ${field.family}`;
@@ -589,8 +595,11 @@
   }
 
   function start() {
-    createZorvexCore({ instantiateWasm: instantiateZorvexCore }).then((core) => {
-      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
+    const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
+    // Read while the core's module compiles.
+    const separator = browserDecimalSeparator();
+    loading.then((core) => {
+      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'), separator);
       window.zorvexPage = page;
       shareThroughAddress(page);
       document.getElementById('EditFClk').focus();

@@ -151,6 +151,14 @@ def main():
     print(f"site size: {size} bytes ({size / 1024:.0f} KiB)")
     for f in sorted(pathlib.Path(args.site).iterdir()):
         print(f"  {f.name}: {f.stat().st_size} bytes")
+    # What one view of the page loads: from disk the module's script copy,
+    # served the module itself, the manifest and the service worker.
+    common = ["index.html", "zorvexcalc.css", "zorvexcalc.js", "zorvexcalc.svg"]
+    for way, files in [("from disk", common + ["zorvexcalc-wasm.js"]),
+                       ("served", common + ["zorvexcalc.wasm", "zorvexcalc.webmanifest",
+                                            "service-worker.js"])]:
+        view = sum(pathlib.Path(args.site, f).stat().st_size for f in files)
+        print(f"page opened {way}: {view} bytes ({view / 1024:.0f} KiB)")
     compare_with_bare(args.site, args.starts)
 
     browser = Browser()
