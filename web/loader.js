@@ -17,13 +17,14 @@ function compileServedCore() {
   }).then((bytes) => WebAssembly.compile(bytes)));
 }
 
+// The copy's script is loading since index.html's head asked for it.
 function compileCoreFromDisk() {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'zorvexcalc-wasm.js';
-    script.onload = () => resolve(window.zorvexCoreWasm);
-    script.onerror = () => reject(new Error('zorvexcalc-wasm.js cannot be read'));
-    document.head.append(script);
+  const loaded = window.zorvexCoreScript || Promise.resolve(false);
+  return loaded.then((ok) => {
+    if (!ok || typeof window.zorvexCoreWasm !== 'string') {
+      throw new Error('zorvexcalc-wasm.js cannot be read');
+    }
+    return window.zorvexCoreWasm;
   }).then((base64) => {
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The page served over HTTP keeps itself for use without a network."""
 import json
+import pathlib
+import shutil
+import tempfile
 import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
@@ -50,6 +53,24 @@ class OfflineTest(PageTest):
         self.type_into("EditRPM", "600")
         self.click_calculate()
         self.assertTexts({"EditZvxPulseDiv": "2", "EditZvxVelocity": "1049"})
+
+    def test_a_core_that_does_not_load_is_said_in_the_windows_place(self):
+        with tempfile.TemporaryDirectory(prefix="zorvex-site-") as folder:
+            site = pathlib.Path(folder, "site")
+            shutil.copytree(SITE, site)
+            (site / "zorvexcalc.wasm").unlink()
+            (site / "zorvexcalc-wasm.js").unlink()
+            with SiteServer(site) as server:
+                for url in [server.url, (site / "index.html").as_uri()]:
+                    with self.subTest(url=url[:8]):
+                        self.driver.get(url)
+                        alert = WebDriverWait(self.driver, 10).until(
+                            lambda d: d.execute_script(
+                                "return document.querySelector('#FormZorvexCalc [role=alert]')"))
+                        self.assertRegex(alert.text, "^The calculator cannot start: its core did "
+                                                     "not load \\(.*\\)\\. Reload the page")
+                        self.assertIsNone(self.driver.execute_script(
+                            "return document.documentElement.dataset.ready"))
 
     def test_opened_from_disk_it_neither_keeps_itself_nor_links_a_manifest(self):
         self.browser.open(SITE)
