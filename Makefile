@@ -19,8 +19,8 @@ CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
 
 .PHONY: deps deps-run deps-web deps-lint configure configure-run configure-web build test run \
         bench fuzz sanitize test-arm64 test-wasm cli-harness package bench-startup screenshot web \
-        bench-web web-screenshot format format-check eslint shellcheck flake8 lint-fast tidy lint \
-        clean
+        bench-web web-screenshot audit format format-check eslint shellcheck flake8 lint-fast tidy \
+        lint clean
 
 # install-packages LIST: installs those of LIST that are missing.
 define install-packages
@@ -127,6 +127,23 @@ web: configure-web
 bench-web: web
 	$(BROWSER_PYTHON) web/bench/page_bench.py $(WEB_BUILD)/site
 
+# The page's audits, with the tools at the versions of
+# tools/audit/package-lock.json: axe-core in the page, in each state it can
+# show, and Lighthouse on the site served from 127.0.0.1.
+AUDIT_DIR   = tools/audit
+AUDIT_STAMP = $(AUDIT_DIR)/node_modules/.installed
+
+$(AUDIT_STAMP): $(AUDIT_DIR)/package-lock.json | deps-lint
+	cd $(AUDIT_DIR) && npm ci --no-audit --no-fund --loglevel=error
+	touch $@
+
+audit: web $(AUDIT_STAMP)
+	cd tests/web && ZORVEX_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site \
+	  ZORVEX_AXE=$(CURDIR)/$(AUDIT_DIR)/node_modules/axe-core/axe.min.js \
+	  $(BROWSER_PYTHON) -m unittest audit_test
+	cd tests/web && $(BROWSER_PYTHON) lighthouse_audit.py $(CURDIR)/$(WEB_BUILD)/site \
+	  $(CURDIR)/$(AUDIT_DIR)/node_modules/.bin/lighthouse
+
 # The README's pictures of the page and its Details section, in headless Chromium.
 web-screenshot: web
 	$(BROWSER_PYTHON) web/screenshot.py $(WEB_BUILD)/site docs/web-screenshot.png
@@ -195,4 +212,4 @@ tidy: deps-lint configure configure-web
 lint: lint-fast tidy
 
 clean:
-	rm -rf $(BUILD) build-* $(ESLINT_DIR)/node_modules
+	rm -rf $(BUILD) build-* $(ESLINT_DIR)/node_modules $(AUDIT_DIR)/node_modules

@@ -356,5 +356,7 @@ EMSCRIPTEN_BINDINGS(zorvex_page) {
       .function("registers", &PageCalculator::Registers)
       .function("registerNotes", &PageCalculator::RegisterNotes)
       .function("details", &DetailsOf)
-      .function("typeLinearRequest", &TypeLinearRequest);
+      .function("typeLinearRequest", &TypeLinearRequest)
+      .function("linkFragment", &PageCalculator::LinkFragment)
+      .function("openLink", &PageCalculator::OpenLink);
 }

@@ -9,6 +9,8 @@
 #include "FaultCause.h"
 #include "KeyFilter.h"
 #include "LeftFromPreviousRun.h"
+#include "LinkFragment.h"
+#include "LinkOpening.h"
 #include "NumberElision.h"
 #include "RegisterCHeader.h"
 #include "RegisterShellVariables.h"
@@ -106,6 +108,11 @@ std::string PageCalculator::Elide(const std::string& text, int max_chars) const 
 }
 
 std::string PageCalculator::Calculate() {
+  link_notices_.clear();
+  return Run();
+}
+
+std::string PageCalculator::Run() {
   try {
     calculator_.PressCalculate();
   } catch (const ArithmeticFault& fault) {
@@ -116,7 +123,30 @@ std::string PageCalculator::Calculate() {
   return {};
 }
 
-std::string PageCalculator::RunNotice() const { return RunNoticeText(calculator_); }
+std::string PageCalculator::RunNotice() const {
+  std::string link;
+  for (const LinkNotice& notice : link_notices_) {
+    link += (link.empty() ? "" : "\n") + notice.message;
+  }
+  const std::string run = RunNoticeText(calculator_);
+  if (link.empty() || run.empty()) return link + run;
+  return link + "\n\n" + run;
+}
+
+std::string PageCalculator::LinkFragment() const { return FormatLinkFragment(calculator_); }
+
+std::string PageCalculator::OpenLink(const std::string& link) {
+  const ParsedLink parsed = ParseLink(link);
+  link_notices_ = parsed.unused;
+  for (LinkNotice& notice : ApplyLink(calculator_, parsed)) {
+    link_notices_.push_back(std::move(notice));
+  }
+  std::string fault = Run();
+  for (LinkNotice& notice : LinkValuesNotShown(calculator_, parsed)) {
+    link_notices_.push_back(std::move(notice));
+  }
+  return fault;
+}
 
 bool PageCalculator::IsLeftFromPreviousRun(const std::string& name) const {
   const auto id = FindField(name);

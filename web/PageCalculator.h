@@ -9,9 +9,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Calculator.h"
 #include "Details.h"
+#include "LinkNotice.h"
 
 namespace zorvex {
 
@@ -54,10 +56,18 @@ class PageCalculator {
   // causes in the user's terms, empty when it completed; the fields written
   // before a fault keep their texts either way.
   std::string Calculate();
-  // What the last run has to tell, one paragraph each: the fields it read as
-  // their minimum because their text is not a number, then the requests it
-  // could not reach. Empty when there is nothing to say.
+  // What the last run has to tell, one paragraph each: after OpenLink, the
+  // link's values that were not used as given, one a line; the fields it
+  // read as their minimum because their text is not a number; the requests
+  // it could not reach. Empty when there is nothing to say.
   std::string RunNotice() const;
+
+  // The page's link fragment (without "#") of the input fields as they stand.
+  std::string LinkFragment() const;
+  // Opens a link (a fragment with or without "#", or a whole address): types
+  // its values into the fields as the person would, then runs Calculate.
+  // Returns what Calculate returns.
+  std::string OpenLink(const std::string& link);
   // After a run that a fault ended: whether the field shows a text left from
   // before that run, which it did not reach. Edits clear it, so ask again
   // after each action.
@@ -82,8 +92,10 @@ class PageCalculator {
 
  private:
   std::optional<FieldId> InputField(const std::string& name) const;
+  std::string Run();
 
   Calculator calculator_;
+  std::vector<LinkNotice> link_notices_;  // from the link the last run opened
 };
 
 }  // namespace zorvex

@@ -59,8 +59,8 @@
   }
 
   class CalculatorPage {
-    constructor(core, form) {
-      this.calc = new core.Calculator(browserDecimalSeparator());
+    constructor(core, form, separator) {
+      this.calc = new core.Calculator(separator);
       // Groups in tab order, each with its rows: [label id, caption, label
       // box, field id, field box]. Boxes are left, top, width, height in CSS
       // pixels, relative to the group.
@@ -327,6 +327,8 @@
       for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
         button.addEventListener(type, stop);
       }
+      // A long press of a finger repeats; it opens no menu.
+      button.addEventListener('contextmenu', (event) => event.preventDefault());
     }
 
     wireCalculate() {
@@ -349,12 +351,14 @@
       }, true);
     }
 
-    calculate() {
-      const fault = this.calc.calculate();
+    // A Calculate run, or another action of the core that ends in one.
+    calculate(run = () => this.calc.calculate()) {
+      const fault = run();
       this.refresh();
       document.dispatchEvent(new Event('zorvex-calculated'));  // web/details.js follows it
       if (fault) this.showFault(fault);
       this.showNotice(this.calc.runNotice());
+      this.form.dispatchEvent(new Event('calculated'));
     }
 
     // A short visual cue in place of the window's beep.
@@ -506,16 +510,22 @@
       }
     }
 
-    fit(field, text) {
-      // The room and the font are read once: reading them on every update
-      // would lay the page out again for each field.
-      if (field.room === undefined) {
+    // The room of each number field and its font, read once for all fields
+    // before any is written: reading them on every update, or between the
+    // writes of the first, would lay the page out again for each field.
+    measureRooms() {
+      const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+      for (const field of this.fields.values()) {
+        if (field.kind === 'choice') continue;
         const style = getComputedStyle(field.element);
-        const inner = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
         field.room = inner.reduce((room, side) => room - parseFloat(style[side]),
-            field.element.getBoundingClientRect().width);
+            field.element.offsetWidth);
         field.family = style.fontFamily;
       }
+    }
+
+    fit(field, text) {
+      if (field.room === undefined) this.measureRooms();
       const room = field.room;
       const { fontPx, minFontPx } = this.layout;
       const width = (shown, size) => {
@@ -560,10 +570,14 @@
   }
 
   function start() {
-    createZorvexCore().then((core) => {
-      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'));
+    const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
+    // Read while the core's module compiles.
+    const separator = browserDecimalSeparator();
+    loading.then((core) => {
+      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'), separator);
       window.zorvexPage = page;
       document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
+      shareThroughAddress(page);
       document.getElementById('EditFClk').focus();
       document.documentElement.dataset.ready = 'true';
       performance.mark('zorvex-ready');

@@ -45,9 +45,13 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
 
-    def open(self, site_dir):
+    def open(self, site_dir, fragment=""):
+        """Opens the site's page from disk; with a fragment, as a new page
+        (not as a move within the page already open)."""
         index = pathlib.Path(site_dir, "index.html").resolve()
-        self.driver.get(index.as_uri())
+        if fragment:
+            self.driver.get("about:blank")
+        self.driver.get(index.as_uri() + fragment)
 
     def close(self):
         try:

@@ -11,7 +11,8 @@ export default [
     languageOptions: { sourceType: 'script' },
   },
   {
-    files: ['web/page.js', 'web/registers.js', 'web/details.js'],
+    files: ['web/page.js', 'web/share.js', 'web/offline.js', 'web/loader.js', 'web/registers.js',
+      'web/details.js'],
     languageOptions: {
       globals: {
         ...globals.browser,
@@ -46,6 +47,17 @@ export default [
       'prefer-const': 'error',
       radix: 'error',
     },
+  },
+  {
+    // The page's other parts, before it in the same script.
+    files: ['web/page.js'],
+    languageOptions: {
+      globals: { instantiateZorvexCore: 'readonly', shareThroughAddress: 'readonly' },
+    },
+  },
+  {
+    files: ['web/service-worker.js'],
+    languageOptions: { globals: globals.serviceworker },
   },
   {
     // Code that emscripten places before a compiled program run by Node.

@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The browser page's figures in headless Chromium: the site's size, the
-time from opening index.html to the page being ready for input, the time a
+time from opening index.html to the page being ready for input (beside a
+bare page of as many fields, with no WebAssembly, in a freshly started
+browser and on a re-open, from disk and served), the time a
 Calculate takes to update every field, the time a 10,000-digit paste into
 Full Steps / Rev. takes to be handled and left by Tab, and the time fitting a
 long number text into a field takes.
 
-Usage: page_bench.py SITE_DIR [--opens N] [--runs N]
+Usage: page_bench.py SITE_DIR [--opens N] [--runs N] [--starts N]
 """
 import argparse
 import pathlib
+import shutil
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 from browser import Browser  # noqa: E402
+from site_server import SiteServer  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The page is ready for input once it has focused the clock field; it marks
@@ -84,6 +89,46 @@ FIT_MS = """
   return [times, fit.elided, text.length];"""
 
 
+BARE_PAGE = pathlib.Path(__file__).resolve().with_name("bare.html")
+
+
+def ready_ms(driver, url):
+    driver.get(url)
+    WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY_MS) is not None)
+    return driver.execute_script(READY_MS)
+
+
+def fresh_and_reopen(url):
+    """The time to ready in a freshly started browser, then on a re-open."""
+    browser = Browser()
+    try:
+        fresh = ready_ms(browser.driver, url)
+        browser.driver.get("about:blank")
+        return fresh, ready_ms(browser.driver, url)
+    finally:
+        browser.close()
+
+
+def compare_with_bare(site, starts):
+    """Both pages side by side, each in its own freshly started browser,
+    turn about, from disk and served on 127.0.0.1."""
+    with tempfile.TemporaryDirectory(prefix="zorvex-bench-") as folder:
+        root = pathlib.Path(folder, "site")
+        shutil.copytree(site, root)
+        shutil.copy(BARE_PAGE, root / "bare.html")
+        with SiteServer(root) as server:
+            for way, base in [("from disk", root.as_uri() + "/"), ("served", server.url)]:
+                times = {"page": [], "bare": []}
+                for _ in range(starts):
+                    for name, page in [("bare", "bare.html"), ("page", "index.html")]:
+                        times[name].append(fresh_and_reopen(base + page))
+                for i, moment in enumerate(["fresh start", "re-open"]):
+                    page = statistics.median(t[i] for t in times["page"])
+                    bare = statistics.median(t[i] for t in times["bare"])
+                    print(f"{way}, {moment} to ready: page {page:.1f} ms, bare page {bare:.1f} ms, "
+                          f"ratio {page / bare:.2f} (medians over {starts})")
+
+
 def site_bytes(site):
     return sum(f.stat().st_size for f in pathlib.Path(site).rglob("*") if f.is_file())
 
@@ -99,12 +144,22 @@ def main():
     parser.add_argument("--opens", type=int, default=20)
     parser.add_argument("--runs", type=int, default=200)
     parser.add_argument("--pastes", type=int, default=20)
+    parser.add_argument("--starts", type=int, default=5)
     args = parser.parse_args()
 
     size = site_bytes(args.site)
     print(f"site size: {size} bytes ({size / 1024:.0f} KiB)")
     for f in sorted(pathlib.Path(args.site).iterdir()):
         print(f"  {f.name}: {f.stat().st_size} bytes")
+    # What one view of the page loads: from disk the module's script copy,
+    # served the module itself, the manifest and the service worker.
+    common = ["index.html", "zorvexcalc.css", "zorvexcalc.js", "zorvexcalc.svg"]
+    for way, files in [("from disk", common + ["zorvexcalc-wasm.js"]),
+                       ("served", common + ["zorvexcalc.wasm", "zorvexcalc.webmanifest",
+                                            "service-worker.js"])]:
+        view = sum(pathlib.Path(args.site, f).stat().st_size for f in files)
+        print(f"page opened {way}: {view} bytes ({view / 1024:.0f} KiB)")
+    compare_with_bare(args.site, args.starts)
 
     browser = Browser()
     try:

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Lighthouse on the built site served from 127.0.0.1, in its default mobile
+profile, with Debian's Chromium: every category must score at least 98.
+
+A performance score below that is taken again twice and the median counts,
+as one run's timing varies with the machine's load.
+
+Usage: lighthouse_audit.py SITE_DIR LIGHTHOUSE
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+from browser import CHROMIUM
+from site_server import SiteServer
+
+CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
+LEAST = 98
+PERFORMANCE_RUNS = 3
+
+
+def run(lighthouse, url, categories):
+    """One Lighthouse run: each category's score (0 to 100) and the audits
+    that cost points."""
+    with tempfile.TemporaryDirectory(prefix="zorvex-lighthouse-") as folder:
+        report = os.path.join(folder, "report.json")
+        subprocess.run(
+            [lighthouse, url, "--quiet", "--output=json", f"--output-path={report}",
+             "--only-categories=" + ",".join(categories),
+             "--chrome-flags=--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage"],
+            check=True, env=dict(os.environ, CHROME_PATH=CHROMIUM))
+        with open(report) as file:
+            result = json.load(file)
+    scores, losses = {}, []
+    for name, category in result["categories"].items():
+        scores[name] = round(category["score"] * 100)
+        for ref in category["auditRefs"]:
+            audit = result["audits"][ref["id"]]
+            if ref["weight"] > 0 and audit["score"] is not None and audit["score"] < 1:
+                losses.append(f"{name}: {ref['id']} {audit['score']:.2f} "
+                              f"{audit.get('displayValue', '')}".rstrip())
+    return scores, losses
+
+
+def main():
+    site, lighthouse = sys.argv[1:]
+    with SiteServer(site) as server:
+        scores, losses = run(lighthouse, server.url, CATEGORIES)
+        performance = [scores["performance"]]
+        while performance[0] < LEAST and len(performance) < PERFORMANCE_RUNS:
+            more, more_losses = run(lighthouse, server.url, ["performance"])
+            performance.append(more["performance"])
+            losses += more_losses
+        if len(performance) > 1:
+            print(f"performance runs: {performance}")
+            scores["performance"] = statistics.median(performance)
+    for name in CATEGORIES:
+        print(f"{name}: {scores[name]}")
+    failed = [name for name in CATEGORIES if scores[name] < LEAST]
+    if failed:
+        print("below " + str(LEAST) + ": " + ", ".join(failed))
+        print("\n".join("  " + loss for loss in losses))
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

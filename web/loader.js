@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The core's WebAssembly module for createZorvexCore. Served over http(s),
+// it is streamed and compiled as it arrives, by the compilation that
+// index.html starts while the page is still loading; opened from disk, where
+// a page can fetch no file, it comes from its copy in zorvexcalc-wasm.js.
+'use strict';
+
+/* exported instantiateZorvexCore -- page.js, later in the same script, calls it */
+
+function compileServedCore() {
+  const started = window.zorvexCoreModule || Promise.resolve(null);
+  // Where streaming was refused (a server that does not call the file
+  // application/wasm), the whole file is compiled once it is there.
+  return started.then((module) => module || fetch('zorvexcalc.wasm').then((response) => {
+    if (!response.ok) throw new Error('zorvexcalc.wasm: ' + response.status + ' ' + response.statusText);
+    return response.arrayBuffer();
+  }).then((bytes) => WebAssembly.compile(bytes)));
+}
+
+// The copy's script is loading since index.html's head asked for it.
+function compileCoreFromDisk() {
+  const loaded = window.zorvexCoreScript || Promise.resolve(false);
+  return loaded.then((ok) => {
+    if (!ok || typeof window.zorvexCoreWasm !== 'string') {
+      throw new Error('zorvexcalc-wasm.js cannot be read');
+    }
+    return window.zorvexCoreWasm;
+  }).then((base64) => {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return WebAssembly.compile(bytes);
+  });
+}
+
+// Says in the window's place that the calculator cannot start, and why.
+function showCoreFailure(error) {
+  const form = document.getElementById('FormZorvexCalc');
+  const message = document.createElement('p');
+  message.className = 'no-script';
+  message.setAttribute('role', 'alert');
+  message.textContent = 'The calculator cannot start: its core did not load (' + error.message +
+      '). Reload the page to try again.';
+  form.replaceChildren(message);
+}
+
+// createZorvexCore's Module.instantiateWasm.
+function instantiateZorvexCore(imports, receiveInstance) {
+  const compiled = location.protocol === 'file:' ? compileCoreFromDisk() : compileServedCore();
+  compiled.then((module) => WebAssembly.instantiate(module, imports))
+    .then((instance) => receiveInstance(instance))
+    .catch(showCoreFailure);
+  return {};
+}

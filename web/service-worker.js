@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The page's service worker: once the page has been open over http(s), it
+// opens and calculates without a network. The network comes first, so that
+// a new version of the site is taken as soon as it is there; every answer is
+// kept, and what the network cannot answer comes from what was kept.
+'use strict';
+
+const CACHE = 'zorvexcalc';
+const SITE = [
+  './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.wasm', 'zorvexcalc.css', 'zorvexcalc.svg',
+  'zorvexcalc.webmanifest', 'registers.js', 'details.js',
+];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(SITE))
+    .then(() => self.skipWaiting()));
+});
+
+// The page that registered it works offline from its next load on, without
+// being opened again first.
+self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(fetch(request).then((response) => {
+    if (response.ok) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
+    }
+    return response;
+  }, () => caches.match(request, { ignoreSearch: true })
+    .then((kept) => kept || Response.error())));
+});
