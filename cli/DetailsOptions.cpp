@@ -57,10 +57,10 @@ void DetailsOptions::AddTo(CLI::App& app, std::vector<std::string>& option_names
   add_action(kAccelerationRequest);
 }
 
-Travel DetailsOptions::CheckedTravel(const DetailsSettings& settings,
-                                     std::string_view separator) const {
+void DetailsOptions::CheckTravel(const DetailsSettings& settings,
+                                 std::string_view separator) const {
   const Travel travel = TravelPerRevolution(settings.inputs.travel, separator);
-  if (travel.millimetres) return travel;
+  if (travel.millimetres) return;
   const bool teeth = travel.problem.rfind("The pulley's", 0) == 0;
   const Given& culprit = settings.inputs.travel.source == TravelSource::LeadScrew ? lead_
                          : teeth                                                  ? pulley_teeth_
@@ -97,7 +97,7 @@ DetailsSettings DetailsOptions::Resolve(std::string_view separator) const {
       throw DetailsOptionProblem{Problem(move_.option, move_.value, check.message)};
     }
   }
-  if (belt || !lead_.option.empty()) CheckedTravel(settings, separator);
+  if (belt || !lead_.option.empty()) CheckTravel(settings, separator);
   return settings;
 }
 

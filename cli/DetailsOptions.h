@@ -58,7 +58,8 @@ class DetailsOptions {
   };
   void AddSetting(CLI::App& app, std::vector<std::string>& option_names, const char* name,
                   Given& given);
-  Travel CheckedTravel(const DetailsSettings& settings, std::string_view separator) const;
+  // Throws DetailsOptionProblem, naming the option, when there is no travel.
+  void CheckTravel(const DetailsSettings& settings, std::string_view separator) const;
 
   bool details_ = false;
   Given move_, lead_, belt_pitch_, pulley_teeth_;
