@@ -108,8 +108,7 @@ std::string JsonText(const nlohmann::ordered_json& json, int indent) {
 
 void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out,
                const Details* details) {
-  out << JsonText(AnswerJson(calculator, report, details), 2) << '
-';
+  out << JsonText(AnswerJson(calculator, report, details), 2) << '\n';
 }
 
 }  // namespace zorvex::cli
