@@ -17,7 +17,10 @@ KEYS = {
 }
 
 # Every element the page's own markup has; a link must add none.
-ELEMENT_COUNT = "return document.querySelectorAll('*').length"
+# Elements outside the Details section, whose tables grow with the run's
+# requests: a link may add none of them.
+ELEMENT_COUNT = ("return [...document.querySelectorAll('*')]"
+                 ".filter((e) => !e.closest('#Details')).length")
 
 
 class LinkTest(PageTest):
