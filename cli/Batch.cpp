@@ -110,7 +110,8 @@ class LineAnswerer {
       err_ << diagnostics.str();
     }
     std::optional<Details> details;
-    if (command_line.details.shown) details = ComputeDetails(calculator, command_line.details.inputs);
+    if (command_line.details.shown)
+      details = ComputeDetails(calculator, command_line.details.inputs);
     nlohmann::ordered_json answer = AnswerJson(calculator, report, details ? &*details : nullptr);
     answer["exit"] = Code(StatusOf(report));
     answer["line"] = number;

@@ -184,7 +184,10 @@ std::string HelpText() {
   std::ostringstream out;
   out << kIntroduction << '\n';
   WriteFriendlyOptions(out);
-  out << '\n' << kDetailsOptions << '\n' << kOutputOptions << '\n' << kManyCalculations << '\n'
+  out << '\n'
+      << kDetailsOptions << '\n'
+      << kOutputOptions << '\n'
+      << kManyCalculations << '\n'
       << WindowActions() << '\n';
   WriteFieldTable(out);
   out << '\n' << kJsonOutput << '\n' << kExamples << '\n';

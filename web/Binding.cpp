@@ -4,9 +4,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "DetailsLabels.h"
 #include <string>
 
+#include "DetailsLabels.h"
 #include "PageCalculator.h"
 #include "WindowDescription.h"
 
