@@ -119,7 +119,8 @@
       this.move.value = L.defaultMove;
       this.move.addEventListener('input', () => this.update());
       this.profileNote = note('DetailsProfileNote');
-      this.profileFigures = table('DetailsProfileFigures', L.profile);
+      // Named apart from its section, so that each region has a name of its own.
+      this.profileFigures = table('DetailsProfileFigures', L.profile + ': figures');
       this.phases = table('DetailsProfilePhases', L.profile + ': ' + L.accelerate + ', ' + L.cruise
         + ', ' + L.decelerate);
       this.chart = svg('svg', { id: 'DetailsVelocityChart', role: 'img', viewBox: '0 0 480 200',
@@ -249,7 +250,7 @@
         figures.push([p.trapezoid ? L.trapezoid : L.triangle, ''], [L.totalTime, p.totalTime],
           [L.peakVelocity, p.peakVelocity]);
       }
-      fill(this.profileFigures, [L.profile, ''], figures, { rowHeaders: true });
+      fill(this.profileFigures, ['Figure', 'Value'], figures, { rowHeaders: true });
       show(this.profileFigures.region, p.figures);
       fill(this.phases, ['', L.phaseTime, L.phaseDistance], [[L.accelerate, ...p.accelerate],
         [L.cruise, ...p.cruise], [L.decelerate, ...p.decelerate]], { rowHeaders: true });
