@@ -7,8 +7,8 @@ which the page does not reach yet: it fails the audit only with
 --enforce-performance, so that the gap stays in view without hiding the
 other three.
 
-A performance score below the goal is taken again twice and the median
-counts, as one run's timing varies with the machine's load.
+An enforced performance score below the goal is taken again twice and the
+median counts, as one run's timing varies with the machine's load.
 
 Usage: lighthouse_audit.py SITE_DIR LIGHTHOUSE [--enforce-performance]
 """
@@ -56,7 +56,9 @@ def main():
     with SiteServer(site) as server:
         scores, losses = run(lighthouse, server.url, CATEGORIES)
         performance = [scores["performance"]]
-        while performance[0] < LEAST and len(performance) < PERFORMANCE_RUNS:
+        # Taken again only where it counts: an unenforced score is a figure.
+        while ("performance" in enforced and performance[0] < LEAST
+               and len(performance) < PERFORMANCE_RUNS):
             more, more_losses = run(lighthouse, server.url, ["performance"])
             performance.append(more["performance"])
             losses += more_losses
