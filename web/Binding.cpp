@@ -130,23 +130,27 @@ val Units(const zorvex::UnitFigures& figures) {
   return units;
 }
 
+// One row of a range table: the divider, whether it is the current one, and
+// the figures at the smallest and the largest register value.
+val RangeRow(int divider, bool current, const zorvex::UnitFigures& low,
+             const zorvex::UnitFigures& high) {
+  val row = val::object();
+  row.set("divider", divider);
+  row.set("current", current);
+  row.set("low", Units(low));
+  row.set("high", Units(high));
+  return row;
+}
+
 val Ranges(const zorvex::RegisterRanges& ranges) {
   val velocity = val::array();
   for (const zorvex::VelocityRange& range : ranges.velocity) {
-    val row = val::object();
-    row.set("divider", range.pulse_div);
-    row.set("current", range.current);
-    row.set("low", Units(range.slowest));
-    row.set("high", Units(range.fastest));
-    velocity.call<void>("push", row);
+    velocity.call<void>("push",
+                        RangeRow(range.pulse_div, range.current, range.slowest, range.fastest));
   }
   val acceleration = val::array();
   for (const zorvex::AccelerationRange& range : ranges.acceleration) {
-    val row = val::object();
-    row.set("divider", range.ramp_div);
-    row.set("current", range.current);
-    row.set("low", Units(range.smallest));
-    row.set("high", Units(range.largest));
+    val row = RangeRow(range.ramp_div, range.current, range.smallest, range.largest);
     row.set("time", OptionalText(range.time_to_velocity));
     acceleration.call<void>("push", row);
   }

@@ -10,11 +10,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ExitStatus.h"
 #include "case_name.h"
 #include "cli_process.h"
 
@@ -22,18 +20,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Args = std::vector<std::string>;
-using zorvex::cli::Code;
-using zorvex::cli::ExitStatus;
-constexpr int kSuccess = Code(ExitStatus::Success);
-constexpr int kUsage = Code(ExitStatus::UsageError);
-constexpr int kOutputError = Code(ExitStatus::OutputError);
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 // A file holding `text`, removed with the object.
 class InputFile {

@@ -141,3 +141,10 @@ CliResult RunCliReadingWritingTo(const std::string& stdin_path, const std::strin
                                  const std::vector<std::string>& environment) {
   return Run(arguments, environment, &stdout_path, stdin_path);
 }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "ExitStatus.h"
+
+// The exit statuses the tests expect, as the numbers a process returns.
+constexpr int kSuccess = zorvex::cli::Code(zorvex::cli::ExitStatus::Success);
+constexpr int kFault = zorvex::cli::Code(zorvex::cli::ExitStatus::ArithmeticFault);
+constexpr int kUsage = zorvex::cli::Code(zorvex::cli::ExitStatus::UsageError);
+constexpr int kWarning = zorvex::cli::Code(zorvex::cli::ExitStatus::Warning);
+constexpr int kOutputError = zorvex::cli::Code(zorvex::cli::ExitStatus::OutputError);
+
+// The lines of a program's output, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 struct CliResult {
   int status = -1;  // exit status, -1 when it did not exit normally
   std::string out;

@@ -11,7 +11,6 @@
 
 #include "Calculator.h"
 #include "Details.h"
-#include "ExitStatus.h"
 #include "case_name.h"
 #include "cli_process.h"
 
@@ -20,10 +19,6 @@ namespace {
 using Json = nlohmann::json;
 using Args = std::vector<std::string>;
 using zorvex::FieldId;
-using zorvex::cli::Code;
-using zorvex::cli::ExitStatus;
-constexpr int kSuccess = Code(ExitStatus::Success);
-constexpr int kUsage = Code(ExitStatus::UsageError);
 
 Json RunJson(Args arguments, CliResult& result) {
   arguments.insert(arguments.begin(), "--format=json");

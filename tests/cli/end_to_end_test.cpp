@@ -26,11 +26,6 @@ using Json = nlohmann::json;
 using Args = std::vector<std::string>;
 using zorvex::cli::Code;
 using zorvex::cli::ExitStatus;
-constexpr int kSuccess = Code(ExitStatus::Success);
-constexpr int kFault = Code(ExitStatus::ArithmeticFault);
-constexpr int kUsage = Code(ExitStatus::UsageError);
-constexpr int kWarning = Code(ExitStatus::Warning);
-constexpr int kOutputError = Code(ExitStatus::OutputError);
 
 Json RunJson(const Args& arguments, CliResult& result) {
   Args with_format{"--format=json"};
@@ -53,13 +48,6 @@ std::vector<std::string> WarningTags(const Json& warnings) {
                    std::to_string(warning.at("position").get<int>()));
   }
   return tags;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
 }
 
 // ---- Runs that reach the calculator -------------------------------------

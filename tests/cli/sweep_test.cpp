@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ExitStatus.h"
 #include "case_name.h"
 #include "cli_process.h"
 
@@ -15,19 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Args = std::vector<std::string>;
-using zorvex::cli::Code;
-using zorvex::cli::ExitStatus;
-constexpr int kSuccess = Code(ExitStatus::Success);
-constexpr int kFault = Code(ExitStatus::ArithmeticFault);
-constexpr int kUsage = Code(ExitStatus::UsageError);
-constexpr int kWarning = Code(ExitStatus::Warning);
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;
