@@ -19,7 +19,7 @@ const std::vector<std::string> kTexts{
     "plain 1.5",
     "",
     "quote \" backslash \\ tab \t line\n return\r formfeed\f backspace\b",
-    std::string("control \x01 \x1f delete \x7f", 23),
+    "control \x01 \x1f delete \x7f",
     "UTF-8 \xC3\xA9 \xE2\x98\x83 \xF0\x9F\x98\x80",
     "not UTF-8 \xFF\xFE, cut short \xC3",
     "overlong \xC0\xAF and a lone continuation \x80 x",
