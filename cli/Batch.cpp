@@ -112,10 +112,10 @@ class LineAnswerer {
     std::optional<Details> details;
     if (command_line.details.shown)
       details = ComputeDetails(calculator, command_line.details.inputs);
-    nlohmann::ordered_json answer = AnswerJson(calculator, report, details ? &*details : nullptr);
-    answer["exit"] = Code(StatusOf(report));
-    answer["line"] = number;
-    out_ << JsonText(answer, -1) << '\n';
+    answer_.clear();
+    JsonStream json(answer_);
+    OpenAnswer(json, calculator, report, details ? &*details : nullptr);
+    Close(json, StatusOf(report), number);
   }
 
   void Refuse(const std::string& message, long number) {
@@ -125,14 +125,30 @@ class LineAnswerer {
   void Write(ExitStatus status, const char* key, const std::string& message, long number) {
     const std::string said = context_ + ": " + message;
     err_ << "zorvexcalc-cli: " + said + "\n";
-    const nlohmann::ordered_json answer{{key, said}, {"exit", Code(status)}, {"line", number}};
-    out_ << JsonText(answer, -1) << '\n';
+    answer_.clear();
+    JsonStream json(answer_);
+    json.OpenObject();
+    json.Key(key);
+    json.String(said);
+    Close(json, status, number);
+  }
+
+  // The members every answer ends with; the line goes out whole.
+  void Close(JsonStream& json, ExitStatus status, long number) {
+    json.Key("exit");
+    json.Integer(Code(status));
+    json.Key("line");
+    json.Integer(number);
+    json.CloseObject();
+    answer_ += '\n';
+    out_.write(answer_.data(), static_cast<std::streamsize>(answer_.size()));
   }
 
   std::ostream& out_;
   std::ostream& err_;
   std::string default_separator_;
   std::string context_;
+  std::string answer_;  // the line being written, its room kept from line to line
 };
 
 }  // namespace

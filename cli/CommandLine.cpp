@@ -201,10 +201,13 @@ class ArgumentParser {
     app_.clear();
     format_.clear();
     separator_ = locale_separator;
+    decimal_given_ = false;
     as_typed_ = false;
     batch_ = false;
     sweeps_.clear();
     raw_actions_.clear();
+    details_options_.Clear();
+    if (PlainActions(arguments)) return Resolved();
     // "--" ends the options; the program takes no other arguments.
     const auto end = std::find(arguments.begin(), arguments.end(), "--");
     if (end != arguments.end() && end + 1 != arguments.end()) {
@@ -227,10 +230,31 @@ class ArgumentParser {
     if (const std::vector<std::string> extras = app_.remaining(); !extras.empty()) {
       return UsageError{Unexpected(extras.front(), option_names_)};
     }
+    decimal_given_ = app_.count("--decimal") > 0;
     return Resolved();
   }
 
  private:
+  // A command line of action options, each with its value after "=", and
+  // nothing else, as most lines of a batch are: the parser would record each
+  // action in its place and leave every setting as it is, which is done here
+  // without it, many times faster. Anything else is left to the parser.
+  bool PlainActions(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+      const std::size_t equals = argument.find('=');
+      if (equals == std::string::npos || equals + 1 == argument.size()) return false;
+      const std::string_view name = std::string_view(argument).substr(0, equals);
+      if (std::find(action_names_.begin(), action_names_.end(), name) == action_names_.end()) {
+        return false;
+      }
+    }
+    for (const std::string& argument : arguments) {
+      const std::size_t equals = argument.find('=');
+      raw_actions_.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+    }
+    return true;
+  }
+
   void AddSettings() {
     app_.allow_extras();  // reported in this program's terms, see Unexpected
     option_names_ = {"--help",     "--version",   "--format", "--decimal",
@@ -262,6 +286,7 @@ class ArgumentParser {
   // among different options survive.
   void AddAction(const std::string& name) {
     option_names_.push_back(name);
+    action_names_.push_back(name);
     app_.add_option_function<std::string>(name,
                                           [this, name](const std::string& value) {
                                             raw_actions_.push_back({name, value});
@@ -272,8 +297,7 @@ class ArgumentParser {
 
   ParseOutcome Resolved() const {
     if (!IsUsableDecimalSeparator(separator_)) {
-      const std::string whose =
-          app_.count("--decimal") > 0 ? "--decimal: " : "the locale's decimal separator ";
+      const std::string whose = decimal_given_ ? "--decimal: " : "the locale's decimal separator ";
       return UsageError{whose + QuoteText(separator_) +
                         " cannot be a decimal separator: " + kDecimalSeparatorRule};
     }
@@ -328,11 +352,13 @@ class ArgumentParser {
   CLI::App app_;
   std::string format_;  // empty: not given
   std::string separator_;
+  bool decimal_given_ = false;
   bool as_typed_ = false;
   bool batch_ = false;
   std::vector<std::string> sweeps_;
   std::vector<RawAction> raw_actions_;
   std::vector<std::string> option_names_;  // for suggestions
+  std::vector<std::string> action_names_;  // the options recorded as actions
   DetailsOptions details_options_;
 };
 

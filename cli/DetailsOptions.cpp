@@ -57,6 +57,11 @@ void DetailsOptions::AddTo(CLI::App& app, std::vector<std::string>& option_names
   add_action(kAccelerationRequest);
 }
 
+void DetailsOptions::Clear() {
+  details_ = false;
+  move_ = lead_ = belt_pitch_ = pulley_teeth_ = Given{};
+}
+
 void DetailsOptions::CheckTravel(const DetailsSettings& settings,
                                  std::string_view separator) const {
   const Travel travel = TravelPerRevolution(settings.inputs.travel, separator);

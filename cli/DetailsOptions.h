@@ -40,6 +40,9 @@ class DetailsOptions {
   void AddTo(CLI::App& app, std::vector<std::string>& option_names,
              const std::function<void(const std::string& name)>& add_action);
 
+  // Back to none given, for the next command line.
+  void Clear();
+
   // The settings, checked once the decimal separator is known. Throws
   // DetailsOptionProblem.
   DetailsSettings Resolve(std::string_view separator) const;

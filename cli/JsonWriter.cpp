@@ -10,32 +10,37 @@ namespace zorvex::cli {
 
 namespace {
 
-// Keys keep the window's field order.
-using Json = nlohmann::ordered_json;
-
-Json Fields(const Calculator& calculator) {
-  Json fields = Json::object();
-  for (const FieldSpec& spec : FieldSpecs()) fields[spec.name] = calculator.Text(spec.id);
-  return fields;
+void WriteFields(JsonStream& json, const Calculator& calculator) {
+  json.OpenObject();
+  for (const FieldSpec& spec : FieldSpecs()) {
+    json.Key(spec.name);
+    json.String(calculator.Text(spec.id));
+  }
+  json.CloseObject();
 }
 
-Json ToJson(const FieldNumber& number) {
-  if (const auto* integer = std::get_if<std::int64_t>(&number)) return *integer;
-  if (const auto* real = std::get_if<double>(&number)) return *real;
-  return nullptr;
+void WriteNumber(JsonStream& json, const FieldNumber& number) {
+  if (const auto* integer = std::get_if<std::int64_t>(&number)) return json.Integer(*integer);
+  if (const auto* real = std::get_if<double>(&number)) return json.Real(*real);
+  json.Null();
 }
 
-Json Values(const Calculator& calculator) {
-  Json values = Json::object();
+void WriteValues(JsonStream& json, const Calculator& calculator) {
+  json.OpenObject();
   const std::string& separator = calculator.Fields().DecimalSeparator();
   for (const FieldKey& key : FieldKeys()) {
-    values[key.value_key] = ToJson(NumberOfText(key.field, calculator.Text(key.field), separator));
+    json.Key(key.value_key);
+    WriteNumber(json, NumberOfText(key.field, calculator.Text(key.field), separator));
   }
-  return values;
+  json.CloseObject();
 }
 
-Json Place(const ActionPlace& place) {
-  return {{"position", place.position}, {"action", place.spelling}};
+// The members that say where a message came from.
+void WritePlace(JsonStream& json, const ActionPlace& place) {
+  json.Key("position");
+  json.Integer(place.position);
+  json.Key("action");
+  json.String(place.spelling);
 }
 
 const char* KindName(WarningNote::Kind kind) {
@@ -52,63 +57,93 @@ const char* KindName(WarningNote::Kind kind) {
   return "";
 }
 
-Json Warning(const WarningNote& note) {
-  Json warning = Place(note.place);
-  warning["kind"] = KindName(note.kind);
-  warning["field"] = SpecOf(note.field).name;
+void WriteWarning(JsonStream& json, const WarningNote& note) {
+  json.OpenObject();
+  WritePlace(json, note.place);
+  json.Key("kind");
+  json.String(KindName(note.kind));
+  json.Key("field");
+  json.String(SpecOf(note.field).name);
   switch (note.kind) {
     case WarningNote::Kind::Unreached:
-      warning["typed"] = note.typed;
-      warning["requested"] = *note.requested;
-      warning["largest"] = static_cast<double>(note.request->largest);
+      json.Key("typed");
+      json.String(note.typed);
+      json.Key("requested");
+      json.Real(*note.requested);
+      json.Key("largest");
+      json.Real(static_cast<double>(note.request->largest));
       break;
     case WarningNote::Kind::Superseded:
-      warning["by"] = Place(note.by);
+      json.Key("by");
+      json.OpenObject();
+      WritePlace(json, note.by);
+      json.CloseObject();
       break;
     case WarningNote::Kind::Clamped:
     case WarningNote::Kind::Unparsed:
-      warning["typed"] = note.typed;
-      warning["used"] = note.used;
+      json.Key("typed");
+      json.String(note.typed);
+      json.Key("used");
+      json.String(note.used);
       break;
   }
-  warning["message"] = note.message;
-  return warning;
+  json.Key("message");
+  json.String(note.message);
+  json.CloseObject();
 }
 
-Json Warnings(const RunReport& report) {
-  Json warnings = Json::array();
-  for (const WarningNote& note : report.warnings) warnings.push_back(Warning(note));
-  return warnings;
+void WriteWarnings(JsonStream& json, const RunReport& report) {
+  json.OpenArray();
+  for (const WarningNote& note : report.warnings) WriteWarning(json, note);
+  json.CloseArray();
 }
 
-Json Errors(const RunReport& report) {
-  Json errors = Json::array();
+void WriteErrors(JsonStream& json, const RunReport& report) {
+  json.OpenArray();
   for (const FaultNote& note : report.errors) {
-    Json error = Place(note.place);
-    error["message"] = note.message;
-    errors.push_back(std::move(error));
+    json.OpenObject();
+    WritePlace(json, note.place);
+    json.Key("message");
+    json.String(note.message);
+    json.CloseObject();
   }
-  return errors;
+  json.CloseArray();
 }
 
 }  // namespace
 
-nlohmann::ordered_json AnswerJson(const Calculator& calculator, const RunReport& report,
-                                  const Details* details) {
-  Json answer{{"fields", Fields(calculator)}, {"values", Values(calculator)}};
-  if (details) answer["details"] = DetailsJson(*details);
-  answer["warnings"] = Warnings(report);
-  answer["errors"] = Errors(report);
-  return answer;
+void OpenAnswer(JsonStream& json, const Calculator& calculator, const RunReport& report,
+                const Details* details) {
+  json.OpenObject();
+  json.Key("fields");
+  WriteFields(json, calculator);
+  json.Key("values");
+  WriteValues(json, calculator);
+  if (details) {
+    json.Key("details");
+    json.Document(DetailsJson(*details));
+  }
+  json.Key("warnings");
+  WriteWarnings(json, report);
+  json.Key("errors");
+  WriteErrors(json, report);
 }
 
-std::string JsonText(const nlohmann::ordered_json& json, int indent) {
-  return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+void AppendFieldNumber(std::string& text, const FieldNumber& number) {
+  if (const auto* integer = std::get_if<std::int64_t>(&number)) {
+    text += std::to_string(*integer);
+  } else if (const auto* real = std::get_if<double>(&number)) {
+    AppendJsonReal(text, *real);
+  }
 }
 
 void WriteJson(const Calculator& calculator, const RunReport& report, std::ostream& out,
                const Details* details) {
-  out << JsonText(AnswerJson(calculator, report, details), 2) << '\n';
+  std::string text;
+  JsonStream json(text, 2);
+  OpenAnswer(json, calculator, report, details);
+  json.CloseObject();
+  out << text << '\n';
 }
 
 }  // namespace zorvex::cli

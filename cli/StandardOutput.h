@@ -39,7 +39,7 @@ class StandardOutput {
 
    private:
     bool WriteOut();
-    std::array<char, 4096> bytes_{};
+    std::array<char, 65536> bytes_{};
     int error_ = 0;
   };
 

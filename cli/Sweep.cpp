@@ -128,25 +128,32 @@ class SweepWriter {
 
   void Row(const std::string& value, const Calculator& calculator, const RunReport& report,
            ExitStatus status) {
-    nlohmann::ordered_json answer = AnswerJson(calculator, report);
+    line_.clear();
     if (format_ == OutputFormat::Json) {
-      answer["exit"] = Code(status);
-      answer[column_] = value;
-      out_ << JsonText(answer, -1) << '\n';
-      return;
+      JsonStream json(line_);
+      OpenAnswer(json, calculator, report);
+      json.Key("exit");
+      json.Integer(Code(status));
+      json.Key(column_);
+      json.String(value);
+      json.CloseObject();
+    } else {
+      line_ += Cell(value);
+      const std::string& separator = calculator.Fields().DecimalSeparator();
+      for (const FieldKey& key : FieldKeys()) {
+        line_ += ',';
+        AppendFieldNumber(line_, NumberOfText(key.field, calculator.Text(key.field), separator));
+      }
     }
-    std::string line = Cell(value);
-    for (const auto& number : answer["values"]) {
-      line += ',';
-      if (!number.is_null()) line += JsonText(number, -1);
-    }
-    out_ << line << '\n';
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   }
 
  private:
   OutputFormat format_;
   std::string column_;
   std::ostream& out_;
+  std::string line_;  // the row being written, its room kept from row to row
 };
 
 }  // namespace

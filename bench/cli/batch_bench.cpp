@@ -2,7 +2,7 @@
 // The parts of a batch line and of a sweep row: reading the arguments, the
 // calculation, and the answer as one JSON line; then whole lines and rows.
 // The goal, about 30 us a line output included, is measured end to end by
-// batch_bench.sh; these show where the time goes.
+// batch_bench.py; these show where the time goes.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -46,7 +46,14 @@ static void BM_AnswerAsJsonLine(benchmark::State& state) {
   const CommandLine command_line = Parsed(kArguments);
   Calculator calculator;
   const RunReport report = Calculate(command_line, calculator);
-  for (auto _ : state) benchmark::DoNotOptimize(JsonText(AnswerJson(calculator, report), -1));
+  std::string line;
+  for (auto _ : state) {
+    line.clear();
+    JsonStream json(line);
+    OpenAnswer(json, calculator, report);
+    json.CloseObject();
+    benchmark::DoNotOptimize(line.data());
+  }
 }
 BENCHMARK(BM_AnswerAsJsonLine);
 

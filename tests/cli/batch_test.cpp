@@ -51,8 +51,8 @@ std::string BatchLine(const Args& arguments) { return Json(arguments).dump() + "
 // ---- The same answers as runs of their own ------------------------------------
 
 // Calculations of every sort, the same every time: friendly options, window
-// actions, faults, unreached requests and usage errors, with the decimal
-// separator given either way, or wrongly.
+// actions, the details, faults, unreached requests and usage errors, with the
+// decimal separator given either way, or wrongly.
 std::vector<Args> MixedCalculations(std::size_t count) {
   std::mt19937 random(20261215);
   const auto pick = [&random](const std::vector<std::string>& pool) {
@@ -101,6 +101,10 @@ std::vector<Args> MixedCalculations(std::size_t count) {
                                         "--set=EditRPM_s=99999999",
                                         "--leave=EditRPM_s",
                                         "--set=EditZvxPulseDiv=3"};
+  // The details, and the requests in millimetres they allow.
+  const std::vector<std::string> details{"--details", "--move=100",     "--travel=8",
+                                         "--lead=5",  "--belt-pitch=2", "--pulley-teeth=20",
+                                         "--mm-s=50", "--mm-s2=12",     "--move=-1"};
   const std::vector<std::string> mistakes{
       "--rmp=3", "--microsteps=3", "--rpm=abc", "--set=StaticPMul=3", "--select=9", "stray"};
   std::vector<Args> calculations;
@@ -119,6 +123,7 @@ std::vector<Args> MixedCalculations(std::size_t count) {
         break;
     }
     if (random() % 10 == 0) arguments.push_back("--as-typed");
+    if (random() % 8 == 0) arguments.push_back(pick(details));
     const std::size_t parts = 1 + random() % 5;
     for (std::size_t part = 0; part < parts; ++part) {
       const unsigned kind = random() % 20;

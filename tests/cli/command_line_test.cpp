@@ -94,5 +94,72 @@ TEST(ParseCommandLine, HelpAndVersionAreInformation) {
   }
 }
 
+// What a parse came to, in words, so that two can be compared whole.
+std::string Described(const ParseOutcome& outcome) {
+  if (const auto* error = std::get_if<UsageError>(&outcome))
+    return "usage error: " + error->message;
+  if (std::holds_alternative<InformationRequest>(outcome)) return "information";
+  const CommandLine& line = std::get<CommandLine>(outcome);
+  std::string said = "separator " + line.decimal_separator + (line.as_typed ? ", as typed" : "") +
+                     (line.details.shown ? ", details" : "") + "\n";
+  for (const Action& a : line.actions) {
+    said += std::to_string(a.position) + " " + a.spelling + ": kind " +
+            std::to_string(static_cast<int>(a.kind)) + " role " +
+            std::to_string(static_cast<int>(a.role)) + " field " +
+            std::to_string(static_cast<int>(a.field)) + " text \"" + a.text + "\" item " +
+            std::to_string(a.item_index) + (a.leave_after ? " leaves\n" : "\n");
+  }
+  return said;
+}
+
+// Action options alone are read without the full parser; a setting beside
+// them, here the format every run has by default, sends the line through it.
+// Either way the line comes to the same, right or wrong.
+TEST(ParseCommandLine, ActionsAloneComeToWhatTheParserMakesOfThem) {
+  const std::vector<std::vector<std::string>> lines{
+      {"--rpm=551", "--rpm-s=4663"},
+      {"--clock=8000000", "--full-steps=200", "--microsteps=64", "--pulse-div=3", "--velocity=1000",
+       "--ramp-div=11", "--amax=1100", "--rps=5", "--rps-s=2"},
+      {"--microstep-freq=5000", "--fullstep-freq=400", "--microstep-accel=1000",
+       "--fullstep-accel=250", "--rpm=300", "--rpm=299.5"},
+      {"--set=EditRPS=a=b", "--leave=EditRPS", "--select=0", "--set=EditFClk=0x10"},
+      {"--rpm=[1,2]", "--rpm=-5", "--rpm=1,5", "--set=EditRPM=caf\xC3\xA9 \xFF"},
+      {"--rpm=abc"},
+      {"--rpm=--rpm-s"},
+      {"--clock=0x10"},
+      {"--microsteps=3"},
+      {"--select=9"},
+      {"--set=EditRPM"},
+      {"--set=Nope=1"},
+      {"--set=StaticPMul=3"},
+      {"--leave=EditRPMx"},
+      {"--mm-s=5"},
+      {"--rpm="},
+      {"--rmp=3"},
+  };
+  for (const auto& line : lines) {
+    std::vector<std::string> through_parser = line;
+    through_parser.emplace_back("--format=table");
+    EXPECT_EQ(Described(ParseCommandLine(line, ".")),
+              Described(ParseCommandLine(through_parser, ".")))
+        << line.front();
+  }
+}
+
+// One parser serves many command lines: nothing given to one carries over.
+TEST(ParseCommandLine, ForgetsTheSettingsOfTheLineBefore) {
+  ParseOk({"--details", "--move=5", "--travel=8", "--as-typed", "--decimal=,", "--rpm=3"});
+  for (const std::vector<std::string>& next :
+       {std::vector<std::string>{"--rpm=3"},
+        std::vector<std::string>{"--rpm=3", "--format=json"}}) {
+    const CommandLine line = ParseOk(next);
+    EXPECT_FALSE(line.details.shown);
+    EXPECT_EQ(line.details.inputs.move_distance, DetailsInputs{}.move_distance);
+    EXPECT_TRUE(line.details.inputs.travel.lead.empty());
+    EXPECT_FALSE(line.as_typed);
+    EXPECT_EQ(line.decimal_separator, ".");
+  }
+}
+
 }  // namespace
 }  // namespace zorvex::cli
