@@ -25,25 +25,55 @@ DetailsTable::DetailsTable(const QString& name, const QString& caption, QWidget*
 
 void DetailsTable::SetRows(const QStringList& headings, const std::vector<QStringList>& rows,
                            int marked) {
-  setColumnCount(static_cast<int>(headings.size()));
-  setHorizontalHeaderLabels(headings);
+  // Only what changed is written, and only the columns and rows it touched
+  // are measured again: a Calculate moves a few figures and the marked row,
+  // and measuring every cell of every table is the most of what an update
+  // would cost otherwise.
+  const int columns = static_cast<int>(headings.size());
+  const int old_rows = rowCount();
+  const int old_columns = columnCount();
+  setColumnCount(columns);
   setRowCount(static_cast<int>(rows.size()));
+  std::vector<bool> column_changed(static_cast<std::size_t>(columns), false);
+  for (int c = 0; c < columns; ++c) {
+    QTableWidgetItem* heading = horizontalHeaderItem(c);
+    if (heading == nullptr) {
+      heading = new QTableWidgetItem;
+      setHorizontalHeaderItem(c, heading);
+    }
+    if (heading->text() != headings[c]) {
+      heading->setText(headings[c]);
+      column_changed[static_cast<std::size_t>(c)] = true;
+    }
+  }
   QFont bold = font();
   bold.setBold(true);
   for (int r = 0; r < rowCount(); ++r) {
     const QStringList& cells = rows[static_cast<std::size_t>(r)];
-    for (int c = 0; c < columnCount(); ++c) {
+    bool row_changed = r >= old_rows;
+    for (int c = 0; c < columns; ++c) {
       QTableWidgetItem* cell = item(r, c);
       if (cell == nullptr) {
         cell = new QTableWidgetItem;
         setItem(r, c, cell);
       }
-      cell->setText(c < cells.size() ? cells[c] : QString());
-      cell->setFont(r == marked ? bold : font());
+      const QString text = c < cells.size() ? cells[c] : QString();
+      const QFont& wanted = r == marked ? bold : font();
+      if (cell->text() == text && cell->font() == wanted) continue;
+      cell->setText(text);
+      cell->setFont(wanted);
+      row_changed = true;
+      column_changed[static_cast<std::size_t>(c)] = true;
+    }
+    if (row_changed) resizeRowToContents(r);
+  }
+  // Rows gone may have held a column's widest text.
+  const bool fewer_rows = rowCount() < old_rows;
+  for (int c = 0; c < columns; ++c) {
+    if (fewer_rows || c >= old_columns || column_changed[static_cast<std::size_t>(c)]) {
+      resizeColumnToContents(c);
     }
   }
-  resizeColumnsToContents();
-  resizeRowsToContents();
   FitHeight();
 }
 

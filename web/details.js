@@ -5,10 +5,18 @@
 // text the core computed (calc.details); the section follows every
 // Calculate and each of its own inputs. Elements are built with the DOM's
 // own functions and texts set as text, never parsed as markup.
+//
+// The section is built once; an update writes only the texts and attributes
+// that changed and adds or removes only the rows and cells whose count
+// changed. A Calculate usually moves a few figures and the marked row, so
+// the browser restyles and lays out little more than those before the next
+// frame. Nothing here reads a size, so no update forces a layout of its own.
 (function () {
   'use strict';
 
   const SVG = 'http://www.w3.org/2000/svg';
+  // The chart's plot area within its 480 by 200 view box.
+  const CHART = { left: 120, top: 24, width: 340, height: 130 };
 
   function element(tag, properties, children) {
     const made = document.createElement(tag);
@@ -23,37 +31,52 @@
     return made;
   }
 
-  // A table with a caption and column headings; its body is filled later.
+  // Where a node's text differs, sets it (as text); an unchanged figure
+  // costs no new text node, no restyle and no layout.
+  function setText(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  // A table with a caption and column headings; its rows are filled later.
   // It sits in a focusable region, so that a wide table scrolls by keys.
-  function table(id, caption) {
+  // With `rowHeaders`, each row's first cell heads its row.
+  function table(id, caption, rowHeaders) {
     const made = element('table', { id }, [element('caption', { textContent: caption })]);
-    made.tHead = element('thead');
+    const head = element('tr');
+    made.tHead = element('thead', {}, [head]);
     made.append(element('tbody'));
     const region = element('div', { className: 'details-table', tabIndex: 0 }, [made]);
     region.setAttribute('role', 'region');
     region.setAttribute('aria-label', caption);
-    return { table: made, region };
+    return { table: made, region, head, body: made.tBodies[0], rowHeaders: Boolean(rowHeaders) };
   }
 
-  function fill(target, headings, rows, options) {
-    const { table: t } = target;
-    const head = element('tr');
-    headings.forEach((text) => head.append(element('th', { scope: 'col', textContent: text })));
-    t.tHead.replaceChildren(head);
-    const body = t.tBodies[0];
-    body.replaceChildren(...rows.map((cells, index) => {
-      const row = element('tr');
-      cells.forEach((text, column) => {
-        const header = options && options.rowHeaders && column === 0;
-        row.append(element(header ? 'th' : 'td', header ? { scope: 'row', textContent: text }
-          : { textContent: text === null ? '' : text }));
-      });
-      if (options && index === options.current) {
-        row.className = 'current';
-        row.setAttribute('aria-current', 'true');
+  // A row's cells take `texts` (null shows as empty), made by `make(column)`
+  // where the row is short of cells and dropped where it has too many.
+  function fillRow(row, texts, make) {
+    while (row.cells.length > texts.length) row.lastElementChild.remove();
+    for (let column = row.cells.length; column < texts.length; ++column) row.append(make(column));
+    texts.forEach((text, column) => setText(row.cells[column], text === null ? '' : String(text)));
+  }
+
+  // The headings and rows shown; the row at index `current`, if any, is marked.
+  function fill(target, headings, rows, current = -1) {
+    fillRow(target.head, headings, () => element('th', { scope: 'col' }));
+    const { body } = target;
+    while (body.rows.length > rows.length) body.lastElementChild.remove();
+    while (body.rows.length < rows.length) body.append(element('tr'));
+    const cell = (column) => (target.rowHeaders && column === 0 ? element('th', { scope: 'row' })
+      : element('td'));
+    rows.forEach((texts, index) => {
+      const row = body.rows[index];
+      fillRow(row, texts, cell);
+      const marked = index === current;
+      if (row.classList.contains('current') !== marked) {
+        row.classList.toggle('current', marked);
+        if (marked) row.setAttribute('aria-current', 'true');
+        else row.removeAttribute('aria-current');
       }
-      return row;
-    }));
+    });
   }
 
   function note(id) {
@@ -106,7 +129,7 @@
     buildRequests() {
       const part = section('DetailsRequestsSection', this.L.requests);
       this.requestsNote = note('DetailsRequestsNote');
-      this.requests = table('DetailsRequests', this.L.requests);
+      this.requests = table('DetailsRequests', this.L.requests, true);
       part.append(this.requestsNote, this.requests.region);
       return part;
     }
@@ -120,11 +143,10 @@
       this.move.addEventListener('input', () => this.update());
       this.profileNote = note('DetailsProfileNote');
       // Named apart from its section, so that each region has a name of its own.
-      this.profileFigures = table('DetailsProfileFigures', L.profile + ': figures');
+      this.profileFigures = table('DetailsProfileFigures', L.profile + ': figures', true);
       this.phases = table('DetailsProfilePhases', L.profile + ': ' + L.accelerate + ', ' + L.cruise
-        + ', ' + L.decelerate);
-      this.chart = svg('svg', { id: 'DetailsVelocityChart', role: 'img', viewBox: '0 0 480 200',
-        'aria-labelledby': 'DetailsChartTitle', 'aria-describedby': 'DetailsProfileCorners' });
+        + ', ' + L.decelerate, true);
+      this.chart = this.buildChart();
       this.corners = table('DetailsProfileCorners', 'Velocity over time');
       part.append(element('p', { textContent: L.profileLabel + ': ' + L.profileNote }), move.row,
         this.profileNote, this.profileFigures.region, this.phases.region, this.chart,
@@ -149,7 +171,7 @@
         field.addEventListener('input', () => this.update());
       }
       this.linearNote = note('DetailsLinearNote');
-      this.linearFigures = table('DetailsLinearFigures', L.linear);
+      this.linearFigures = table('DetailsLinearFigures', L.linear, true);
       part.append(element('p', { className: 'details-input' }, [
         element('label', { htmlFor: this.source.id, textContent: L.travel + ':' }), ' ',
         this.source]), lead.row, pitch.row, teeth.row, this.linearNote, this.linearFigures.region);
@@ -200,17 +222,16 @@
 
     showRanges(ranges) {
       const L = this.L;
-      this.rangesNote.textContent = ranges.unavailable;
+      setText(this.rangesNote, ranges.unavailable);
       show(this.rangesNote, ranges.unavailable !== '');
       const units = (which, from) => L.units.slice(from, from + 4).map((unit) => which + ': ' + unit);
       const rows = (list, time) => list.map((r) => [String(r.divider), ...r.low, ...r.high,
         ...(time ? [r.time === null ? L.notReached : r.time] : []), r.current ? L.current : '']);
       const current = (list) => list.findIndex((r) => r.current);
       fill(this.velocityRanges, [L.pulseDiv, ...units(L.slowest, 0), ...units(L.fastest, 0),
-        L.current], rows(ranges.velocity, false), { current: current(ranges.velocity) });
+        L.current], rows(ranges.velocity, false), current(ranges.velocity));
       fill(this.accelerationRanges, [L.rampDiv, ...units(L.smallest, 4), ...units(L.largest, 4),
-        L.timeAtLargest, L.current], rows(ranges.acceleration, true),
-      { current: current(ranges.acceleration) });
+        L.timeAtLargest, L.current], rows(ranges.acceleration, true), current(ranges.acceleration));
       show(this.velocityRanges.region, ranges.velocity.length > 0);
       show(this.accelerationRanges.region, ranges.acceleration.length > 0);
     }
@@ -235,70 +256,85 @@
         rows[6].push(r.largest);
         notes.push(r.unreached);
       }
-      this.requestsNote.textContent = notes.filter((text) => text).join('\n');
-      show(this.requestsNote, this.requestsNote.textContent !== '');
-      fill(this.requests, ['', ...items.map((r) => r.field)], rows, { rowHeaders: true });
+      const said = notes.filter((text) => text).join('\n');
+      setText(this.requestsNote, said);
+      show(this.requestsNote, said !== '');
+      fill(this.requests, ['', ...items.map((r) => r.field)], rows);
       show(this.requests.region, items.length > 0);
     }
 
     showProfile(p) {
       const L = this.L;
-      this.profileNote.textContent = p.message;
+      setText(this.profileNote, p.message);
       show(this.profileNote, p.message !== '');
       const figures = [[L.velocity, p.velocity], [L.acceleration, p.acceleration]];
       if (p.move) {
         figures.push([p.trapezoid ? L.trapezoid : L.triangle, ''], [L.totalTime, p.totalTime],
           [L.peakVelocity, p.peakVelocity]);
       }
-      fill(this.profileFigures, ['Figure', 'Value'], figures, { rowHeaders: true });
+      fill(this.profileFigures, ['Figure', 'Value'], figures);
       show(this.profileFigures.region, p.figures);
       fill(this.phases, ['', L.phaseTime, L.phaseDistance], [[L.accelerate, ...p.accelerate],
-        [L.cruise, ...p.cruise], [L.decelerate, ...p.decelerate]], { rowHeaders: true });
+        [L.cruise, ...p.cruise], [L.decelerate, ...p.decelerate]]);
       fill(this.corners, [L.phaseTime, L.velocity], p.corners.map((c) => [c.time, c.velocity]));
       for (const part of [this.phases.region, this.chart, this.corners.region]) show(part, p.move);
       this.drawChart(p);
     }
 
-    // Velocity over time from the corners; the axes' ends are the core's texts.
-    drawChart(p) {
+    // The chart of velocity over time: axes, the line through the corners
+    // and the axes' texts. Built once; drawChart moves the line and writes
+    // the axes' ends.
+    buildChart() {
       const L = this.L;
-      const [left, top, width, height] = [120, 24, 340, 130];
+      const { left, top, width, height } = CHART;
+      const chart = svg('svg', { id: 'DetailsVelocityChart', role: 'img', viewBox: '0 0 480 200',
+        'aria-labelledby': 'DetailsChartTitle', 'aria-describedby': 'DetailsProfileCorners' });
       const title = svg('title', { id: 'DetailsChartTitle' });
       title.textContent = 'Velocity over time';
-      const parts = [title];
       const text = (x, y, anchor, content) => {
         const made = svg('text', { x, y, 'text-anchor': anchor });
         made.textContent = content;
         return made;
       };
-      parts.push(svg('line', { x1: left, y1: top + height, x2: left + width, y2: top + height,
-        class: 'axis' }), svg('line', { x1: left, y1: top, x2: left, y2: top + height,
-        class: 'axis' }));
-      if (p.move && p.corners.length > 1) {
-        const end = p.corners[p.corners.length - 1].t;
-        const peak = Math.max(...p.corners.map((c) => c.v));
-        const points = p.corners.map((c) => (left + width * c.t / end).toFixed(2) + ','
-          + (top + height - (peak > 0 ? height * c.v / peak : 0)).toFixed(2));
-        parts.push(svg('polyline', { points: points.join(' '), class: 'velocity' }),
-          text(left - 6, top + 4, 'end', p.peakVelocity), text(left - 6, top + height + 4, 'end', '0'),
-          text(left, top + height + 18, 'start', '0'),
-          text(left + width, top + height + 18, 'end', p.totalTime),
-          text(left + width / 2, top + height + 36, 'middle', L.phaseTime),
-          text(left, top - 8, 'start', L.velocity));
-      }
-      this.chart.replaceChildren(...parts);
+      this.line = svg('polyline', { points: '', class: 'velocity' });
+      this.peakText = text(left - 6, top + 4, 'end', '');
+      this.endText = text(left + width, top + height + 18, 'end', '');
+      // The line and its texts, left out where there is no move to draw.
+      this.plot = svg('g');
+      this.plot.append(this.line, this.peakText, text(left - 6, top + height + 4, 'end', '0'),
+        text(left, top + height + 18, 'start', '0'), this.endText,
+        text(left + width / 2, top + height + 36, 'middle', L.phaseTime),
+        text(left, top - 8, 'start', L.velocity));
+      chart.append(title, svg('line', { x1: left, y1: top + height, x2: left + width,
+        y2: top + height, class: 'axis' }), svg('line', { x1: left, y1: top, x2: left,
+        y2: top + height, class: 'axis' }), this.plot);
+      return chart;
+    }
+
+    // Velocity over time from the corners; the axes' ends are the core's texts.
+    drawChart(p) {
+      const drawn = p.move && p.corners.length > 1;
+      show(this.plot, drawn);
+      if (!drawn) return;
+      const { left, top, width, height } = CHART;
+      const end = p.corners[p.corners.length - 1].t;
+      const peak = Math.max(...p.corners.map((c) => c.v));
+      const points = p.corners.map((c) => (left + width * c.t / end).toFixed(2) + ','
+        + (top + height - (peak > 0 ? height * c.v / peak : 0)).toFixed(2)).join(' ');
+      if (this.line.getAttribute('points') !== points) this.line.setAttribute('points', points);
+      setText(this.peakText, p.peakVelocity);
+      setText(this.endText, p.totalTime);
     }
 
     showLinear(linear) {
       const L = this.L;
       show(this.leadRow, !this.belt());
       this.beltRows.forEach((row) => show(row, this.belt()));
-      this.linearNote.textContent = linear.unavailable;
+      setText(this.linearNote, linear.unavailable);
       show(this.linearNote, linear.unavailable !== '');
       const labels = [L.travel, L.linearVelocity, L.linearAcceleration, L.microstepsPerMm,
         L.microstepLength];
-      fill(this.linearFigures, [L.linear, ''], labels.map((label, i) => [label, linear.figures[i]]),
-        { rowHeaders: true });
+      fill(this.linearFigures, [L.linear, ''], labels.map((label, i) => [label, linear.figures[i]]));
       show(this.linearFigures.region, linear.unavailable === '');
     }
   }

@@ -19,9 +19,11 @@ CHROMEDRIVER = os.environ.get("ZORVEX_CHROMEDRIVER", "/usr/bin/chromedriver")
 class Browser:
     """One headless Chromium with a fresh profile: its interface in
     `language`, the person's languages (navigator.languages) `languages`, a
-    comma-separated list, the interface language where not given."""
+    comma-separated list, the interface language where not given. With
+    `trace`, a comma-separated list of trace categories, the driver records
+    their events in its performance log (read with get_log("performance"))."""
 
-    def __init__(self, language="en-US", width=800, height=700, languages=None):
+    def __init__(self, language="en-US", width=800, height=700, languages=None, trace=None):
         self.profile = tempfile.mkdtemp(prefix="zorvex-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -40,6 +42,10 @@ class Browser:
         ):
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": languages or language})
+        if trace:
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            options.add_experimental_option("perfLoggingPrefs", {
+                "enableNetwork": False, "enablePage": False, "traceCategories": trace})
         # The script engine's default locale follows the interface, as
         # Intl.NumberFormat() without a locale does in a desktop Chromium.
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)

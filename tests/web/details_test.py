@@ -53,6 +53,32 @@ class DetailsTest(PageTest):
         self.assertTrue(requests["rows"][1][1].startswith("1000.40435791016 (Pulse_Div 8"))
         self.assertEqual(requests["headings"][1][2], "Microstep Freq. [Hz]")
 
+    def test_tables_hold_only_the_last_run(self):
+        # Each table is filled again in place: rows, cells and marks of an
+        # earlier run must not stay behind.
+        shape = """
+            return [...document.querySelectorAll('#Details table')].map((t) => [t.id,
+              t.tHead.rows[0].cells.length, [...t.tBodies[0].rows].map((r) => r.cells.length),
+              [...t.tBodies[0].rows].filter((r) => r.classList.contains('current')
+                || r.hasAttribute('aria-current')).length]);"""
+        self.type_into("EditMicrostepFreq", "2500")
+        self.type_into("EditMicrostepHz_s", "300")
+        self.click_calculate()
+        self.assertEqual(len(self.table("DetailsRequests")["headings"]), 3)
+        self.type_into("EditMicrostepFreq", "1000")
+        self.click_calculate()
+        requests = self.table("DetailsRequests")
+        self.assertEqual(requests["rows"][0], ["Requested", "1000"])
+        self.assertEqual(len(requests["headings"]), 2)
+        marked = {"DetailsVelocityRanges": 1, "DetailsAccelerationRanges": 1}
+        for table_id, headings, cells, current in self.driver.execute_script(shape):
+            with self.subTest(table=table_id):
+                self.assertLessEqual(set(cells), {headings})
+                self.assertEqual(current, marked.get(table_id, 0))
+        ranges = self.table("DetailsVelocityRanges")
+        self.assertEqual([i for i, c in enumerate(ranges["current"]) if c], [8])
+        self.assertEqual([r[-1] for r in ranges["rows"]].count("current"), 1)
+
     def test_chart_is_svg_with_its_table_as_text(self):
         chart = "document.getElementById('DetailsVelocityChart')"
         shown = f"return {chart}.getBoundingClientRect().height > 0"

@@ -4,13 +4,17 @@
 time from opening index.html to the page being ready for input (beside a
 bare page of as many fields, with no WebAssembly, in a freshly started
 browser and on a re-open, from disk and served), the time a
-Calculate takes to update every field, the time a 10,000-digit paste into
+Calculate takes to update every field, the CPU time a Calculate costs up to
+its frame painted (the Details section's share apart), the time from a
+Calculate clicked with the mouse to the frame that shows it on screen,
+a 10,000-digit paste into
 Full Steps / Rev. takes to be handled and left by Tab, and the time fitting a
 long number text into a field takes.
 
 Usage: page_bench.py SITE_DIR [--opens N] [--runs N] [--starts N]
 """
 import argparse
+import json
 import pathlib
 import shutil
 import statistics
@@ -47,6 +51,49 @@ CALCULATE_MS = """
     times.push(performance.now() - start);
   }
   return times;"""
+
+
+# Calculates, each followed to the first task after the next frame: the
+# click, then that frame's animation callbacks, style, layout and paint. The
+# mode says what a run does: 'type' only the typing (the baseline), 'frozen'
+# a Calculate with the Details section left as it was, 'details' a Calculate
+# that the Details section follows. The typing is as in CALCULATE_MS.
+FRAME_MS = """
+  const [runs, mode, done] = arguments;
+  const page = window.zorvexPage;
+  const details = window.zorvexDetails;
+  const button = document.getElementById('BtnCalculate');
+  if (mode === 'frozen') details.update = () => {};
+  const afterFrame = (then) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = then;
+    channel.port2.postMessage(null);
+  });
+  let run = 0;
+  const next = () => {
+    if (run === runs) {
+      delete details.update;
+      done();
+      return;
+    }
+    TYPE(run++);
+    if (mode !== 'type') button.click();
+    afterFrame(next);
+  };
+  afterFrame(next);"""
+
+# The typing before run i: a velocity and an acceleration request,
+# alternating so that every figure of the section changes.
+TYPE = """((i) => window.zorvexPage.act(() => {
+    window.zorvexPage.calc.type('EditMicrostepFreq', i % 2 ? '1000' : '2500');
+    window.zorvexPage.calc.type('EditMicrostepHz_s', i % 2 ? '1000' : '300');
+  }))"""
+FRAME_MS = FRAME_MS.replace("TYPE", TYPE)
+
+# The first task after the next frame (for execute_async_script).
+NEXT_FRAME = """
+  const done = arguments[arguments.length - 1];
+  requestAnimationFrame(() => setTimeout(done));"""
 
 
 # A 10,000-digit paste into Full Steps / Rev., then Tab, up to the moment the
@@ -138,6 +185,145 @@ def summary(values):
             f"max {max(values):.1f} ms over {len(values)}")
 
 
+# The browser's own counters of the page's process: the CPU time of its
+# main thread, and of the whole process (its raster threads too), which the
+# system counts in ticks of 10 ms.
+COUNTERS = ["ThreadTime", "ProcessTime"]
+
+
+def counters(driver):
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    values = {m["name"]: m["value"] for m in metrics}
+    return [values[name] for name in COUNTERS]
+
+
+def show_every_part(driver):
+    """A travel per revolution for the linear axis, so that every part of
+    the Details section shows figures."""
+    driver.execute_script("""
+      document.getElementById('DetailsLead').value = '5';
+      window.zorvexDetails.update();""")
+
+
+def calculate_cpu(driver, rounds, runs):
+    """Rounds of FRAME_MS in each mode, turn about so that the machine's load
+    falls on all alike: per mode, the CPU times per run in ms (medians over
+    the rounds)."""
+    driver.execute_cdp_cmd("Performance.enable", {})
+    modes = ["type", "frozen", "details"]
+    per_run = {mode: [] for mode in modes}
+    for _ in range(rounds):
+        for mode in modes:
+            driver.execute_script("window.zorvexDetails.update()")
+            before = counters(driver)
+            driver.execute_async_script(FRAME_MS, runs, mode)
+            after = counters(driver)
+            per_run[mode].append([(a - b) * 1000 / runs for a, b in zip(after, before)])
+    driver.execute_cdp_cmd("Performance.disable", {})
+    return {mode: [statistics.median(r[i] for r in per_run[mode]) for i in range(len(COUNTERS))]
+            for mode in modes}
+
+
+# The browser's own record of each input event, from the moment the input
+# came to the moment the frame that shows its effects was presented.
+LATENCY_TRACE = "input,benchmark,latencyInfo"
+
+
+def click_latencies(browser, rounds, runs):
+    """Calculates clicked with the mouse, as input events the browser takes as
+    a person's, in rounds turn about with the Details section following them
+    and left as it was: per mode, the times in ms from releasing the mouse
+    (which runs the Calculate) to the frame that shows it presented."""
+    driver = browser.driver
+    x, y = driver.execute_script("""
+      const box = document.getElementById('BtnCalculate').getBoundingClientRect();
+      return [box.left + box.width / 2, box.top + box.height / 2];""")
+    order = []
+    for _ in range(rounds):
+        for mode in ["frozen", "details"]:
+            driver.execute_script("window.zorvexDetails.update()")
+            if mode == "frozen":
+                driver.execute_script("window.zorvexDetails.update = () => {}")
+            for i in range(runs):
+                driver.execute_script(f"{TYPE}(arguments[0])", i)
+                driver.execute_async_script(NEXT_FRAME)
+                for kind in ["mousePressed", "mouseReleased"]:
+                    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                        "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+                order.append(mode)
+                for _ in range(3):  # until its frame has surely been presented
+                    driver.execute_async_script(NEXT_FRAME)
+            driver.execute_script("delete window.zorvexDetails.update")
+    begun = {}
+    released = []
+    for entry in driver.get_log("performance"):
+        event = json.loads(entry["message"])["message"]["params"]
+        if event.get("name") != "EventLatency":
+            continue
+        key = (event["pid"], json.dumps(event.get("id2", event.get("id"))))
+        if event["ph"] == "b":
+            begun[key] = event
+        elif event["ph"] == "e" and key in begun:
+            start = begun.pop(key)
+            if start["args"]["event_latency"]["event_type"] == "MOUSE_RELEASED":
+                released.append((start["ts"], (event["ts"] - start["ts"]) / 1000))
+    if len(released) != len(order):
+        sys.exit(f"the browser recorded {len(released)} releases of {len(order)}")
+    times = {"frozen": [], "details": []}
+    for mode, (_, latency) in zip(order, sorted(released)):
+        times[mode].append(latency)
+    return times
+
+
+def open_tall(site, trace=None):
+    """The page in a window tall enough to show the calculator and the whole
+    Details section, so that all that a Calculate changes is painted on
+    screen; every part of the section showing figures."""
+    browser = Browser(height=2800, trace=trace)
+    try:
+        browser.open(site)
+        driver = browser.driver
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY_MS) is not None)
+        show_every_part(driver)
+        # As tall as after the runs' Calculates, with their requests.
+        driver.execute_script(f"{TYPE}(0); document.getElementById('BtnCalculate').click()")
+        if not driver.execute_script(
+                "return document.getElementById('Details').getBoundingClientRect().bottom"
+                " <= innerHeight"):
+            sys.exit("the Details section does not fit the window")
+    except BaseException:
+        browser.close()
+        raise
+    return browser
+
+
+def frame_figures(site, rounds, runs):
+    """The CPU time in one browser, the latencies in another that traces."""
+    browser = open_tall(site)
+    try:
+        cpu = calculate_cpu(browser.driver, rounds, runs)
+    finally:
+        browser.close()
+    browser = open_tall(site, LATENCY_TRACE)
+    try:
+        latencies = click_latencies(browser, rounds, runs // 4)
+    finally:
+        browser.close()
+    calculate = [c - t for c, t in zip(cpu["details"], cpu["type"])]
+    section = [c - f for c, f in zip(cpu["details"], cpu["frozen"])]
+    print(f"Calculate to its frame painted, CPU: main thread {calculate[0]:.2f} ms, the page's "
+          f"process {calculate[1]:.1f} ms; of which the Details section: main thread "
+          f"{section[0]:.2f} ms, the page's process {section[1]:.1f} ms (medians over {rounds} "
+          f"rounds of {runs})")
+    frame = 1000 / 60
+    for mode, what in [("details", "the Details section following it"),
+                       ("frozen", "the Details section left as it was")]:
+        values = latencies[mode]
+        within = sum(1 for v in values if v <= frame)
+        print(f"Calculate clicked to its frame presented, {what}: {summary(values)}; "
+              f"within {frame:.1f} ms in {within} of {len(values)}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site")
@@ -145,7 +331,14 @@ def main():
     parser.add_argument("--runs", type=int, default=200)
     parser.add_argument("--pastes", type=int, default=20)
     parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--frame-rounds", type=int, default=5)
+    parser.add_argument("--frame-runs", type=int, default=40)
+    parser.add_argument("--frames-only", action="store_true",
+                        help="only the figures of a Calculate to the next frame")
     args = parser.parse_args()
+    if args.frames_only:
+        frame_figures(args.site, args.frame_rounds, args.frame_runs)
+        return
 
     size = site_bytes(args.site)
     print(f"site size: {size} bytes ({size / 1024:.0f} KiB)")
@@ -190,6 +383,7 @@ def main():
                   f"max {max(times):.2f} ms over {batches} (drawn {elided})")
     finally:
         browser.close()
+    frame_figures(args.site, args.frame_rounds, args.frame_runs)
 
 
 if __name__ == "__main__":
