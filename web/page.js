@@ -420,7 +420,12 @@
     const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
     // Read while the core's module compiles.
     const separator = browserDecimalSeparator();
-    loading.then((core) => {
+    // The core's start-up and the page's taking over run as tasks of their
+    // own, short enough that the page answers meanwhile.
+    const nextTask = (core) => new Promise((resolve) => {
+      setTimeout(() => resolve(core));
+    });
+    loading.then(nextTask).then((core) => {
       const form = document.getElementById('FormZorvexCalc');
       const page = new CalculatorPage(core, form, separator);
       window.zorvexPage = page;
