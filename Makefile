@@ -196,7 +196,8 @@ lint-fast: format-check eslint shellcheck flake8
 
 # The .clang-tidy checks over the core, the command line, the window, the
 # program and the page's C++ side, with the native build's compile commands;
-# then the page's binding, which only emscripten compiles, with the web
+# then the page's binding and the program that prints the window for the
+# page's markup, which only emscripten compiles, with the web
 # build's commands and emscripten's own target and system headers. There the
 # check for statics in headers is off: it runs only where statics are not
 # thread-safe, as under emscripten, where it takes Calculator.h's declarations
@@ -206,7 +207,8 @@ tidy: deps-lint configure configure-web
 	$(RUN_CLANG_TIDY) -clang-tidy-binary $(CLANG_TIDY) -quiet -p $(BUILD) -j $(JOBS) \
 	  '$(CURDIR)/(core|cli|ui|app|web)/.*\.cpp$$'
 	$(CLANG_TIDY) --quiet -p $(WEB_BUILD) --checks=-bugprone-dynamic-static-initializers \
-	  $$(em++ --cflags | sed 's/[^ ]\{1,\}/--extra-arg-before=&/g') web/Binding.cpp
+	  $$(em++ --cflags | sed 's/[^ ]\{1,\}/--extra-arg-before=&/g') web/Binding.cpp \
+	  web/DetailsValues.cpp web/WindowJsonMain.cpp
 
 # Every checker: the fast ones, then clang-tidy.
 lint: lint-fast tidy

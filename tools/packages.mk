@@ -17,7 +17,7 @@ FUZZ_PACKAGES = clang libclang-rt-14-dev
 CROSS_PACKAGES = g++-aarch64-linux-gnu qemu-user-static emscripten nodejs
 
 # The browser edition and its tests in a real browser.
-WEB_PACKAGES = emscripten node-acorn chromium chromium-driver python3-selenium
+WEB_PACKAGES = emscripten node-acorn terser chromium chromium-driver python3-selenium
 
 # Installing: the .deb package and its checks.
 PACKAGE_PACKAGES = help2man desktop-file-utils appstream dpkg-dev file lintian

@@ -3,7 +3,9 @@
 // run's requests against their results, the motion profile of a move with a
 // chart of its velocity over time, and the linear axis. Every figure is a
 // text the core computed (calc.details); the section follows every
-// Calculate and each of its own inputs. Elements are built with the DOM's
+// Calculate and each of its own inputs. It is drawn with the page, from the
+// wording and figures of the page as it opens that the site's build wrote
+// into it (DetailsAtStart), and works once the core is there. Elements are built with the DOM's
 // own functions and texts set as text, never parsed as markup.
 //
 // The section is built once; an update writes only the texts and attributes
@@ -104,15 +106,22 @@
   }
 
   class DetailsSection {
-    constructor(core, page, root) {
-      this.page = page;
-      const L = core.Calculator.detailsLabels();
+    constructor(labels, root) {
+      this.page = null;  // until the core is there
+      this.root = root;
+      const L = labels;
       this.L = L;
       const title = element('h2', { id: 'DetailsTitle', textContent: L.title });
       root.setAttribute('aria-labelledby', title.id);
       root.replaceChildren(title, this.buildRanges(), this.buildRequests(), this.buildProfile(),
         this.buildLinear());
       root.hidden = false;
+    }
+
+    // The page's calculator, once the core is there: the section works.
+    attach(page) {
+      this.page = page;
+      this.root.inert = false;
       this.update();
     }
 
@@ -202,6 +211,7 @@
     }
 
     typeRequest(velocity, request) {
+      if (!this.page) return;
       const calc = this.page.calc;
       const problem = calc.typeLinearRequest(velocity, request, this.belt(), this.lead.value,
         this.pitch.value, this.teeth.value);
@@ -212,8 +222,17 @@
     }
 
     update() {
-      const details = this.page.calc.details(this.move.value, this.belt(), this.lead.value,
-        this.pitch.value, this.teeth.value);
+      if (!this.page) return;
+      this.show(this.page.calc.details(this.move.value, this.belt(), this.lead.value,
+        this.pitch.value, this.teeth.value));
+    }
+
+    // Drawn again only where a figure changed: not, for one, when the core
+    // first takes over from the figures the page opened with.
+    show(details) {
+      const drawn = JSON.stringify(details);
+      if (drawn === this.drawn) return;
+      this.drawn = drawn;
       this.showRanges(details.ranges);
       this.showRequests(details.requests);
       this.showProfile(details.profile);
@@ -339,10 +358,12 @@
     }
   }
 
+  const start = JSON.parse(document.getElementById('DetailsAtStart').textContent);
+  const details = new DetailsSection(start.labels, document.getElementById('Details'));
+  details.show(start.details);
   // Once the page has its calculator (web/page.js says so with the core).
-  document.addEventListener('zorvex-ready', (event) => {
-    const root = document.getElementById('Details');
-    const details = new DetailsSection(event.detail, window.zorvexPage, root);
+  document.addEventListener('zorvex-ready', () => {
+    details.attach(window.zorvexPage);
     document.addEventListener('zorvex-calculated', () => details.update());
     window.zorvexDetails = details;
   });

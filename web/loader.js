@@ -2,7 +2,8 @@
 // The core's WebAssembly module for createZorvexCore. Served over http(s),
 // it is streamed and compiled as it arrives, by the compilation that
 // index.html starts while the page is still loading; opened from disk, where
-// a page can fetch no file, it comes from its copy in zorvexcalc-wasm.js.
+// a page can fetch no file, it comes from its copy in zorvexcalc-wasm.js,
+// which index.html reads and compiles as soon as it has loaded.
 'use strict';
 
 /* exported instantiateZorvexCore -- page.js, later in the same script, calls it */
@@ -17,22 +18,6 @@ function compileServedCore() {
   }).then((bytes) => WebAssembly.compile(bytes)));
 }
 
-// The copy's script is loading since index.html's head asked for it.
-function compileCoreFromDisk() {
-  const loaded = window.zorvexCoreScript || Promise.resolve(false);
-  return loaded.then((ok) => {
-    if (!ok || typeof window.zorvexCoreWasm !== 'string') {
-      throw new Error('zorvexcalc-wasm.js cannot be read');
-    }
-    return window.zorvexCoreWasm;
-  }).then((base64) => {
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return WebAssembly.compile(bytes);
-  });
-}
-
 // Says in the window's place that the calculator cannot start, and why.
 function showCoreFailure(error) {
   const form = document.getElementById('FormZorvexCalc');
@@ -42,11 +27,12 @@ function showCoreFailure(error) {
   message.textContent = 'The calculator cannot start: its core did not load (' + error.message +
       '). Reload the page to try again.';
   form.replaceChildren(message);
+  form.inert = false;
 }
 
 // createZorvexCore's Module.instantiateWasm.
 function instantiateZorvexCore(imports, receiveInstance) {
-  const compiled = location.protocol === 'file:' ? compileCoreFromDisk() : compileServedCore();
+  const compiled = location.protocol === 'file:' ? window.zorvexCoreModule : compileServedCore();
   compiled.then((module) => WebAssembly.instantiate(module, imports))
     .then((instance) => receiveInstance(instance))
     .catch(showCoreFailure);

@@ -11,9 +11,15 @@
   manifest.href = 'zorvexcalc.webmanifest';
   document.head.append(manifest);
   // After the page has loaded: keeping the site does not slow its opening.
-  window.addEventListener('load', () => {
+  // This script itself may come after that.
+  const keep = () => {
     navigator.serviceWorker.register('service-worker.js').catch((error) => {
       console.warn('The page cannot keep itself for use offline:', error);
     });
-  });
+  };
+  if (document.readyState === 'complete') {
+    keep();
+  } else {
+    window.addEventListener('load', keep);
+  }
 })();

@@ -1,29 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The calculator page: builds the window's controls from the core's
-// description of the window (sizes, groups, captions, boxes, fonts), turns
-// DOM events into the core's actions (type, leave, enter, step, select,
+// The calculator page: takes over the window's controls, which the page's
+// markup holds (written from the core's description of the window when the
+// site is built: render_window.py), turns DOM events into the core's actions (type, leave, enter, step, select,
 // calculate) and shows the texts the core returns. No number rule lives
 // here: parsing, number texts, clamping, stepping, the key filter, the change
 // queue and the run are the core's (createZorvexCore, in the same script).
 'use strict';
 
 (function () {
-  // Words a screen reader adds to a caption that the window shows only by
-  // its place (the clock field's caption is its unit).
-  const HIDDEN_CAPTIONS = { LblFClk: 'Clock frequency in ' };
-
   // The characters an elided number is made of, besides the separator: the
   // narrowest of them bounds how many can fit a field.
   const NUMBER_CHARACTERS = '0123456789+-E\u2026';
   // How long the separator hint stays beside its field.
   const HINT_MS = 4000;
-
-  function place(element, box) {
-    const [left, top, width, height] = box;
-    Object.assign(element.style, {
-      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px',
-    });
-  }
 
   function isLanguageTag(tag) {
     try {
@@ -44,28 +33,16 @@
     return decimal ? decimal.value : '.';
   }
 
-  // The style's sizes, from the description: the window's client area and
-  // its fonts (numbers are narrowed down to the minimum where a long text
-  // would not fit its field).
-  function applySizes(layout) {
-    const sizes = {
-      '--client-width': layout.width, '--client-height': layout.height,
-      '--font-size': layout.fontPx, '--min-font-size': layout.minFontPx,
-      '--button-font-size': layout.button.fontPx,
-    };
-    for (const [name, px] of Object.entries(sizes)) {
-      document.documentElement.style.setProperty(name, px + 'px');
-    }
-  }
-
   class CalculatorPage {
     constructor(core, form, separator) {
       this.calc = new core.Calculator(separator);
-      // Groups in tab order, each with its rows: [label id, caption, label
-      // box, field id, field box]. Boxes are left, top, width, height in CSS
-      // pixels, relative to the group.
-      this.layout = JSON.parse(core.windowDescription());
-      applySizes(this.layout);
+      // The window's font sizes and the spin buttons' repeat, which the
+      // markup carries on the form.
+      const data = form.dataset;
+      this.layout = {
+        fontPx: Number(data.fontPx), minFontPx: Number(data.minFontPx),
+        firstRepeatMs: Number(data.firstRepeatMs), repeatMs: Number(data.repeatMs),
+      };
       // What a field left from before a faulted run says in its tooltip and
       // to a screen reader: the window's wording, from the core.
       this.leftNote = core.Calculator.leftFromPreviousRunNote();
@@ -86,164 +63,34 @@
       this.refresh();
     }
 
-    // --- building the window ------------------------------------------
+    // --- taking over the window's controls ----------------------------
 
     build() {
-      for (const group of this.layout.groups) {
-        // A framed group: the frame drawn by the style, the caption over it.
-        const box = document.createElement('div');
-        box.id = group.id;
-        box.className = 'group';
-        box.setAttribute('role', 'group');
-        box.setAttribute('aria-labelledby', group.id + 'Caption');
-        place(box, group.box);
-        const caption = document.createElement('span');
-        caption.id = group.id + 'Caption';
-        caption.className = 'group-caption';
-        caption.textContent = group.caption;
-        box.append(caption);
-        for (const row of group.rows) this.buildRow(box, row);
-        this.form.append(box);
-      }
-      this.form.append(this.buildButton(), this.buildHint(), this.buildLeftNote());
-    }
-
-    // The hint a field shows beside a refused key: a live region, so that a
-    // screen reader announces it while the focus stays in the field.
-    buildHint() {
-      const hint = document.createElement('div');
-      hint.id = 'FieldHint';
-      hint.className = 'field-hint';
-      hint.setAttribute('role', 'status');
-      this.hint = hint;
-      this.hintField = null;
-      return hint;
-    }
-
-    // The description of every field left from before a faulted run.
-    buildLeftNote() {
-      const note = document.createElement('span');
-      note.id = 'LeftNote';
-      note.hidden = true;
-      note.textContent = this.leftNote;
-      return note;
-    }
-
-    buildRow(parent, [labelId, caption, labelBox, fieldId, fieldBox]) {
-      const kind = this.kindOf(fieldId);
-      const label = document.createElement('label');
-      label.id = labelId;
-      label.htmlFor = fieldId;
-      if (HIDDEN_CAPTIONS[labelId]) {
-        const hidden = document.createElement('span');
-        hidden.className = 'sr-only';
-        hidden.textContent = HIDDEN_CAPTIONS[labelId];
-        label.append(hidden);
-      }
-      label.append(caption);
-      place(label, labelBox);
-
-      let element;
-      if (kind === 'integer' || kind === 'float') {
-        element = this.buildSpinField(parent, fieldId, kind, fieldBox);
-      } else if (kind === 'choice') {
-        element = this.buildChoice(parent, fieldId, fieldBox);
-      } else {
-        element = document.createElement('output');
-        element.id = fieldId;
-        element.setAttribute('aria-live', 'polite');
-        place(element, fieldBox);
-        parent.append(element);
-      }
-      this.fields.set(fieldId, {
-        kind, element, shown: null, left: false, view: this.buildView(element),
-      });
-      // A label left of its field comes before it; the clock's unit, right
-      // of its field, after it.
-      const control = element.closest('.spin') || element;
-      if (labelBox[0] > fieldBox[0]) control.after(label); else control.before(label);
-    }
-
-    // Where a number too long for its field is drawn elided; the element
-    // under it keeps the full text for editing, copying and screen readers.
-    buildView(element) {
-      if (element.tagName === 'SELECT') return null;
-      const view = document.createElement('span');
-      view.className = 'elided-view';
-      view.setAttribute('aria-hidden', 'true');
-      view.hidden = true;
-      if (element.tagName === 'OUTPUT') view.style.cssText = element.style.cssText;
-      element.after(view);
-      return view;
-    }
-
-    kindOf(name) {
       for (let i = 0; i < this.calculatorClass.fieldCount(); ++i) {
-        if (this.calculatorClass.fieldName(i) === name) return this.calculatorClass.fieldKind(i);
+        const name = this.calculatorClass.fieldName(i);
+        const kind = this.calculatorClass.fieldKind(i);
+        const element = document.getElementById(name);
+        if (kind === 'integer' || kind === 'float') {
+          this.wireSpinField(element, name);
+        } else if (kind === 'choice') {
+          element.addEventListener('change', () => this.act(() => this.calc.select(element.selectedIndex)));
+        }
+        // Where a number too long for its field is drawn elided; the element
+        // under it keeps the full text for editing, copying and screen readers.
+        const view = kind === 'choice' ? null : element.nextElementSibling;
+        this.fields.set(name, { kind, element, shown: null, left: false, view });
       }
-      throw new Error('no field ' + name);
+      this.hint = document.getElementById('FieldHint');
+      this.hintField = null;
+      // The letter after "&" in the button's caption, which Alt with it presses.
+      this.mnemonic = document.querySelector('#BtnCalculate u').textContent.toUpperCase();
     }
 
-    buildSpinField(parent, name, kind, box) {
-      const wrapper = document.createElement('div');
-      wrapper.className = 'spin';
-      place(wrapper, box);
-      const input = document.createElement('input');
-      input.id = name;
-      input.type = 'text';
-      input.className = kind;
-      input.inputMode = 'decimal';
-      input.spellcheck = false;
-      input.autocomplete = 'off';
-      input.dataset.refused = '0';
-      const buttons = document.createElement('span');
-      buttons.className = 'spin-buttons';
-      buttons.setAttribute('aria-hidden', 'true');
-      const up = document.createElement('span');
-      up.className = 'up';
-      const down = document.createElement('span');
-      down.className = 'down';
-      buttons.append(up, down);
-      wrapper.append(input, buttons);
-      parent.append(wrapper);
-
-      this.wireSpinField(input, name);
-      this.wireSpinButton(up, input, name, () => this.calc.stepUp(name));
-      this.wireSpinButton(down, input, name, () => this.calc.stepDown(name));
-      return input;
-    }
-
-    buildChoice(parent, name, box) {
-      const select = document.createElement('select');
-      select.id = name;
-      place(select, box);
-      for (let i = 0; i < this.calculatorClass.choiceItemCount(); ++i) {
-        select.add(new Option(this.calculatorClass.choiceItem(i)));
-      }
-      select.addEventListener('change', () => this.act(() => this.calc.select(select.selectedIndex)));
-      parent.append(select);
-      return select;
-    }
-
-    buildButton() {
-      const { id, caption: text, box } = this.layout.button;
-      const button = document.createElement('button');
-      button.id = id;
-      button.type = 'button';
-      place(button, box);
-      // The calculator glyph: the one drawing the window and the desktop use.
-      const glyph = document.createElement('img');
-      Object.assign(glyph, { src: 'zorvexcalc.svg', width: 16, height: 16, alt: '' });
-      // The letter after "&" is underlined, and Alt with it presses the button.
-      const at = text.indexOf('&');
-      const mnemonic = document.createElement('u');
-      mnemonic.textContent = text[at + 1];
-      this.mnemonic = mnemonic.textContent.toUpperCase();
-      button.setAttribute('aria-keyshortcuts', 'Alt+' + this.mnemonic);
-      const caption = document.createElement('span');
-      caption.append(...[text.slice(0, at), mnemonic, text.slice(at + 2)].filter((part) => part !== ''));
-      button.append(glyph, caption);
-      return button;
+    wireSpinField(input, name) {
+      const buttons = input.parentElement.querySelector('.spin-buttons');
+      this.wireSpinButton(buttons.querySelector('.up'), input, name, () => this.calc.stepUp(name));
+      this.wireSpinButton(buttons.querySelector('.down'), input, name, () => this.calc.stepDown(name));
+      this.wireTyping(input, name);
     }
 
     // --- the user's actions ---------------------------------------------
@@ -254,7 +101,7 @@
       this.refresh();
     }
 
-    wireSpinField(input, name) {
+    wireTyping(input, name) {
       input.addEventListener('mousedown', (event) => {
         if (event.button === 0 && document.activeElement !== input) this.clickFocus = input;
       });
@@ -573,14 +420,26 @@
     const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
     // Read while the core's module compiles.
     const separator = browserDecimalSeparator();
-    loading.then((core) => {
-      const page = new CalculatorPage(core, document.getElementById('FormZorvexCalc'), separator);
+    // The core's start-up and the page's taking over run as tasks of their
+    // own, short enough that the page answers meanwhile.
+    const nextTask = (core) => new Promise((resolve) => {
+      setTimeout(() => resolve(core));
+    });
+    loading.then(nextTask).then((core) => {
+      const form = document.getElementById('FormZorvexCalc');
+      const page = new CalculatorPage(core, form, separator);
       window.zorvexPage = page;
-      document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
+      form.inert = false;
       shareThroughAddress(page);
       document.getElementById('EditFClk').focus();
-      document.documentElement.dataset.ready = 'true';
       performance.mark('zorvex-ready');
+      // The window takes input from here. What the page adds below it (the
+      // Details section, web/details.js) is built in a task of its own; then
+      // the whole page is ready.
+      setTimeout(() => {
+        document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
+        document.documentElement.dataset.ready = 'true';
+      });
     });
   }
 

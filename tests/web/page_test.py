@@ -5,6 +5,9 @@ The site's folder comes from ZORVEX_WEB_SITE; the page is opened from disk,
 as a user opens it. Texts are compared exactly.
 """
 import os
+import pathlib
+import shutil
+import tempfile
 import time
 import unittest
 from decimal import Decimal
@@ -247,7 +250,7 @@ class PageTest(unittest.TestCase):
 
 
 class LayoutTest(PageTest):
-    def test_client_area_and_every_control_in_place(self):
+    def assertInPlace(self):
         boxes = self.driver.execute_script("""
             const form = document.getElementById('FormZorvexCalc').getBoundingClientRect();
             const box = (id) => {
@@ -260,6 +263,30 @@ class LayoutTest(PageTest):
         self.assertEqual(boxes[0], [449, 393])
         for (element_id, expected), actual in zip(LAYOUT.items(), boxes[1]):
             self.assertEqual(tuple(actual), expected, element_id)
+
+    def test_client_area_and_every_control_in_place(self):
+        self.assertInPlace()
+
+    def test_drawn_in_full_before_the_core_is_there(self):
+        # Without the page's script the core never comes: what shows is the
+        # page's markup and the Details section drawn from its figures, which
+        # takes no input until the core is there.
+        with tempfile.TemporaryDirectory(prefix="zorvex-site-") as folder:
+            site = pathlib.Path(folder, "site")
+            shutil.copytree(SITE, site)
+            (site / "zorvexcalc.js").unlink()
+            self.browser.open(site)
+            WebDriverWait(self.driver, 10).until(
+                lambda d: d.execute_script("return document.readyState === 'complete'"))
+            self.assertInPlace()
+            self.assertTexts(INITIAL)
+            details = self.driver.execute_script("""
+                const rows = document.getElementById('DetailsVelocityRanges').tBodies[0].rows;
+                return [rows.length, rows[0].cells[5].textContent,
+                        document.getElementById('FormZorvexCalc').inert,
+                        document.getElementById('Details').inert,
+                        document.documentElement.dataset.ready];""")
+            self.assertEqual(details, [16, "499755.859375", True, True, None])
 
     def test_captions_and_labels_as_in_the_window(self):
         captions = self.driver.execute_script(

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Prints, for the site's build, the window's description (WindowJson) and
+// the Details section's wording and figures as the page opens, as one JSON
+// object: {"window": ..., "labels": ..., "details": ...}.
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <string>
+
+#include "DetailsValues.h"
+#include "PageCalculator.h"
+#include "WindowJson.h"
+
+int main() {
+  using emscripten::val;
+  const auto json = [](const val& value) {
+    return val::global("JSON").call<std::string>("stringify", value);
+  };
+  const zorvex::PageCalculator page(".");
+  const val labels = zorvex::DetailsLabels();
+  // The section's inputs as it opens: the default move, a lead screw, no
+  // lead given.
+  const val details =
+      zorvex::DetailsOf(page, labels["defaultMove"].as<std::string>(), false, "", "", "");
+  const std::string text = "{\"window\":" + zorvex::WindowJson() + ",\"labels\":" + json(labels) +
+                           ",\"details\":" + json(details) + "}";
+  std::puts(text.c_str());
+  return 0;
+}
