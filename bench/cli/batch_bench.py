@@ -15,6 +15,7 @@ Goal: 100,000 lines, and 100,000 sweep rows, in under 3 s of one core each.
 
 import os
 import random
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -55,14 +56,17 @@ def report(name, count, figures):
           f"{1e6 * cpu / count:8.1f} us {rss:8.1f} MiB  exit {status}")
 
 
-def one_process_per_line(cli, count):
-    cpu = clock = rss = 0.0
-    for rpm, rpm_s in calculations(count):
-        figures = measure([cli, "--format=json", f"--rpm={rpm}",
-                           f"--rpm-s={rpm_s}"])
-        cpu, clock = cpu + figures[0], clock + figures[1]
-        rss = max(rss, figures[2])
-    return cpu, clock, rss, 0
+def one_process_per_line(cli, folder, count):
+    """All the processes started from one shell script, measured as one:
+    GNU time counts in hundredths of a second, less than one run takes, but
+    a process's figures include the children it waited for. The memory is
+    the largest of one process."""
+    path = os.path.join(folder, f"processes{count}.sh")
+    with open(path, "w") as script:
+        for rpm, rpm_s in calculations(count):
+            script.write(f"{shlex.quote(cli)} --format=json --rpm={rpm} "
+                         f"--rpm-s={rpm_s} >/dev/null\n")
+    return measure(["/bin/sh", path])
 
 
 def main():
@@ -84,7 +88,7 @@ def main():
                        measure([cli, f"--sweep=rpm:{step}:3000:{step}",
                                 "--rpm-s=600", f"--format={form}"]))
         processes = 1_000
-        figures = one_process_per_line(cli, processes)
+        figures = one_process_per_line(cli, folder, processes)
         report("one process per line", processes, figures)
         scale = 100_000 / processes
         report("  scaled to 100,000 lines", 100_000,
