@@ -44,26 +44,54 @@ options_for() {
   esac
 }
 
-failed=()
-for target in "${targets[@]}"; do
-  work="$build/corpus/$target"
-  findings="$build/findings/$target"
-  log="$build/$target.log"
+# Runs one target; its report goes to build-fuzz/<target>.report, and the
+# status says whether it found anything.
+fuzz_one() {
+  local target=$1
+  local work="$build/corpus/$target" findings="$build/findings/$target"
+  local log="$build/$target.log" report="$build/$target.report"
   mkdir -p "$work" "$findings"
-  dictionary=()
+  local dictionary=()
   if [ -f "$root/fuzz/$target.dict" ]; then dictionary=(-dict="$root/fuzz/$target.dict"); fi
-  echo "== $target: ${seconds}s"
+  echo "== $target: ${seconds}s" >"$report"
   # shellcheck disable=SC2046
   if "$build/fuzz/$target" $(options_for "$target") "${dictionary[@]}" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
-    grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$log" || true
+    grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$log" >>"$report" || true
   else
-    failed+=("$target")
-    echo "FINDING in $target (log: $log):"
-    grep -E -A 12 'PROPERTY BROKEN|ERROR: |runtime error' "$log" | head -40 || tail -40 "$log"
-    ls "$findings"
+    {
+      echo "FINDING in $target (log: $log):"
+      grep -E -A 12 'PROPERTY BROKEN|ERROR: |runtime error' "$log" | head -40 || tail -40 "$log"
+      ls "$findings"
+    } >>"$report"
+    return 1
   fi
+}
+
+# The targets run side by side, one per core (each fuzzer is one thread);
+# their reports are printed in the targets' order.
+declare -A status
+running=()
+running_names=()
+for target in "${targets[@]}"; do
+  if [ ${#running[@]} -ge "$jobs" ]; then
+    wait "${running[0]}" && status[${running_names[0]}]=0 || status[${running_names[0]}]=1
+    running=("${running[@]:1}")
+    running_names=("${running_names[@]:1}")
+  fi
+  fuzz_one "$target" &
+  running+=($!)
+  running_names+=("$target")
+done
+for index in "${!running[@]}"; do
+  wait "${running[$index]}" && status[${running_names[$index]}]=0 || status[${running_names[$index]}]=1
+done
+
+failed=()
+for target in "${targets[@]}"; do
+  cat "$build/$target.report"
+  if [ "${status[$target]}" -ne 0 ]; then failed+=("$target"); fi
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
