@@ -208,7 +208,7 @@ tidy: deps-lint configure configure-web
 	  '$(CURDIR)/(core|cli|ui|app|web)/.*\.cpp$$'
 	$(CLANG_TIDY) --quiet -p $(WEB_BUILD) --checks=-bugprone-dynamic-static-initializers \
 	  $$(em++ --cflags | sed 's/[^ ]\{1,\}/--extra-arg-before=&/g') web/Binding.cpp \
-	  web/DetailsValues.cpp web/WindowJsonMain.cpp
+	  web/DetailsValues.cpp web/WindowJsonMain.cpp web/WindowJson.cpp
 
 # Every checker: the fast ones, then clang-tidy.
 lint: lint-fast tidy

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WindowJson.h"
 
+#include <string>
+
 #include "PageCalculator.h"
 #include "WindowDescription.h"
 
@@ -8,58 +10,17 @@ namespace zorvex {
 
 namespace {
 
+using emscripten::val;
 namespace layout = window_description;
 
-// A JSON text written piece by piece into one string. A value or key that
-// follows another gets its comma.
-class JsonText {
- public:
-  JsonText& Open(char bracket) {
-    Separate();
-    text_ += bracket;
-    return *this;
+// [left, top, width, height]
+val BoxValue(const layout::Box& box) {
+  val corners = val::array();
+  for (const int value : {box.left, box.top, box.width, box.height}) {
+    corners.call<void>("push", value);
   }
-  JsonText& Close(char bracket) {
-    text_ += bracket;
-    return *this;
-  }
-  JsonText& Key(const char* name) {
-    String(name);
-    text_ += ':';
-    return *this;
-  }
-  JsonText& String(const std::string& text) {
-    Separate();
-    text_ += '"';
-    for (const char c : text) {
-      if (c == '"' || c == '\\') text_ += '\\';
-      text_ += c == '\n' ? std::string("\\n") : std::string(1, c);
-    }
-    text_ += '"';
-    return *this;
-  }
-  // The description's numbers are small and not negative.
-  JsonText& Number(int value) {
-    Separate();
-    text_ += std::to_string(value);
-    return *this;
-  }
-  // [left, top, width, height]
-  JsonText& Box(const layout::Box& box) {
-    Open('[').Number(box.left).Number(box.top).Number(box.width).Number(box.height);
-    return Close(']');
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  void Separate() {
-    if (!text_.empty() && text_.back() != '[' && text_.back() != '{' && text_.back() != ':') {
-      text_ += ',';
-    }
-  }
-
-  std::string text_;
-};
+  return corners;
+}
 
 std::string KindOf(const std::string& name) {
   for (int i = 0; i < PageCalculator::FieldCount(); ++i) {
@@ -70,51 +31,71 @@ std::string KindOf(const std::string& name) {
 
 // A group's rows, each its caption label and its field, as the page's
 // markup places them.
-void WriteGroup(JsonText& json, std::size_t index, const PageCalculator& page) {
+val GroupValue(std::size_t index, const PageCalculator& page) {
   const layout::Group& group = layout::Groups()[index];
-  json.Open('{').Key("id").String(group.name).Key("caption").String(group.caption);
-  json.Key("box").Box(group.box).Key("rows").Open('[');
+  val rows = val::array();
   for (const layout::Row& row : layout::Rows()) {
     if (static_cast<std::size_t>(row.group) != index) continue;
     const std::string field = SpecOf(row.field).name;
-    json.Open('{').Key("label").String(row.label_name).Key("caption").String(row.caption);
-    json.Key("labelBox").Box(row.label_box).Key("field").String(field);
-    json.Key("kind").String(KindOf(field)).Key("box").Box(row.control_box);
-    json.Key("text").String(page.Text(field)).Close('}');
+    val item = val::object();
+    item.set("label", std::string(row.label_name));
+    item.set("caption", std::string(row.caption));
+    item.set("labelBox", BoxValue(row.label_box));
+    item.set("field", field);
+    item.set("kind", KindOf(field));
+    item.set("box", BoxValue(row.control_box));
+    item.set("text", page.Text(field));
+    rows.call<void>("push", item);
   }
-  json.Close(']').Close('}');
+  val value = val::object();
+  value.set("id", std::string(group.name));
+  value.set("caption", std::string(group.caption));
+  value.set("box", BoxValue(group.box));
+  value.set("rows", rows);
+  return value;
+}
+
+val ButtonValue() {
+  const layout::Button& button = layout::kButton;
+  val value = val::object();
+  value.set("id", std::string(button.name));
+  value.set("caption", std::string(button.caption));
+  value.set("box", BoxValue(button.box));
+  value.set("fontPx", button.font_pixels);
+  return value;
 }
 
 }  // namespace
 
 // The groups in tab order (the page's document order), the button, the
 // client size, the fonts and the spin buttons' repeat.
-std::string WindowJson() {
+val WindowValue() {
   const PageCalculator page(".");
-  JsonText json;
-  json.Open('{').Key("title").String(layout::kTitle).Key("groups").Open('[');
-  const auto groups = layout::Groups();
-  for (int tab = 0; tab < static_cast<int>(groups.size()); ++tab) {
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-      if (groups[index].tab == tab) WriteGroup(json, index, page);
+  val groups = val::array();
+  const auto described = layout::Groups();
+  for (int tab = 0; tab < static_cast<int>(described.size()); ++tab) {
+    for (std::size_t index = 0; index < described.size(); ++index) {
+      if (described[index].tab == tab) groups.call<void>("push", GroupValue(index, page));
     }
   }
-  const layout::Button& button = layout::kButton;
-  json.Close(']').Key("button").Open('{').Key("id").String(button.name);
-  json.Key("caption").String(button.caption).Key("box").Box(button.box);
-  json.Key("fontPx").Number(button.font_pixels).Close('}');
-  json.Key("choices").Open('[');
+  val choices = val::array();
   for (int i = 0; i < PageCalculator::ChoiceItemCount(); ++i) {
-    json.String(PageCalculator::ChoiceItem(i));
+    choices.call<void>("push", PageCalculator::ChoiceItem(i));
   }
-  json.Close(']').Key("selected").Number(page.SelectedIndex());
-  json.Key("leftNote").String(PageCalculator::LeftFromPreviousRunNote());
-  json.Key("width").Number(layout::kClientWidth).Key("height").Number(layout::kClientHeight);
-  json.Key("fontPx").Number(layout::kFontPixels);
-  json.Key("minFontPx").Number(layout::kMinimumFontPixels);
-  json.Key("firstRepeatMs").Number(layout::kFirstRepeatMilliseconds);
-  json.Key("repeatMs").Number(layout::kRepeatMilliseconds).Close('}');
-  return json.Text();
+  val window = val::object();
+  window.set("title", std::string(layout::kTitle));
+  window.set("groups", groups);
+  window.set("button", ButtonValue());
+  window.set("choices", choices);
+  window.set("selected", page.SelectedIndex());
+  window.set("leftNote", PageCalculator::LeftFromPreviousRunNote());
+  window.set("width", layout::kClientWidth);
+  window.set("height", layout::kClientHeight);
+  window.set("fontPx", layout::kFontPixels);
+  window.set("minFontPx", layout::kMinimumFontPixels);
+  window.set("firstRepeatMs", layout::kFirstRepeatMilliseconds);
+  window.set("repeatMs", layout::kRepeatMilliseconds);
+  return window;
 }
 
 }  // namespace zorvex

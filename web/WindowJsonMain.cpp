@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Prints, for the site's build, the window's description (WindowJson) and
+// Prints, for the site's build, the window's description (WindowValue) and
 // the Details section's wording and figures as the page opens, as one JSON
 // object: {"window": ..., "labels": ..., "details": ...}.
 #include <emscripten/val.h>
@@ -13,17 +13,16 @@
 
 int main() {
   using emscripten::val;
-  const auto json = [](const val& value) {
-    return val::global("JSON").call<std::string>("stringify", value);
-  };
   const zorvex::PageCalculator page(".");
   const val labels = zorvex::DetailsLabels();
   // The section's inputs as it opens: the default move, a lead screw, no
   // lead given.
   const val details =
       zorvex::DetailsOf(page, labels["defaultMove"].as<std::string>(), false, "", "", "");
-  const std::string text = "{\"window\":" + zorvex::WindowJson() + ",\"labels\":" + json(labels) +
-                           ",\"details\":" + json(details) + "}";
-  std::puts(text.c_str());
+  val all = val::object();
+  all.set("window", zorvex::WindowValue());
+  all.set("labels", labels);
+  all.set("details", details);
+  std::puts(val::global("JSON").call<std::string>("stringify", all).c_str());
   return 0;
 }
