@@ -44,8 +44,8 @@ options_for() {
   esac
 }
 
-# Runs one target; its report goes to build-fuzz/<target>.report, and the
-# status says whether it found anything.
+# Runs one target; its report goes to build-fuzz/<target>.report, and
+# build-fuzz/<target>.found marks a finding.
 fuzz_one() {
   local target=$1
   local work="$build/corpus/$target" findings="$build/findings/$target"
@@ -53,6 +53,7 @@ fuzz_one() {
   mkdir -p "$work" "$findings"
   local dictionary=()
   if [ -f "$root/fuzz/$target.dict" ]; then dictionary=(-dict="$root/fuzz/$target.dict"); fi
+  rm -f "$build/$target.found"
   echo "== $target: ${seconds}s" >"$report"
   # shellcheck disable=SC2046
   if "$build/fuzz/$target" $(options_for "$target") "${dictionary[@]}" \
@@ -65,33 +66,22 @@ fuzz_one() {
       grep -E -A 12 'PROPERTY BROKEN|ERROR: |runtime error' "$log" | head -40 || tail -40 "$log"
       ls "$findings"
     } >>"$report"
-    return 1
+    touch "$build/$target.found"
   fi
 }
 
 # The targets run side by side, one per core (each fuzzer is one thread);
 # their reports are printed in the targets' order.
-declare -A status
-running=()
-running_names=()
 for target in "${targets[@]}"; do
-  if [ ${#running[@]} -ge "$jobs" ]; then
-    wait "${running[0]}" && status[${running_names[0]}]=0 || status[${running_names[0]}]=1
-    running=("${running[@]:1}")
-    running_names=("${running_names[@]:1}")
-  fi
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   fuzz_one "$target" &
-  running+=($!)
-  running_names+=("$target")
 done
-for index in "${!running[@]}"; do
-  wait "${running[$index]}" && status[${running_names[$index]}]=0 || status[${running_names[$index]}]=1
-done
+wait
 
 failed=()
 for target in "${targets[@]}"; do
   cat "$build/$target.report"
-  if [ "${status[$target]}" -ne 0 ]; then failed+=("$target"); fi
+  if [ -e "$build/$target.found" ]; then failed+=("$target"); fi
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
