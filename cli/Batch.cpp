@@ -37,6 +37,11 @@ std::variant<std::vector<std::string>, LineError> ArgumentsOf(const std::string&
   } catch (const Json::parse_error& error) {
     return LineError{"not JSON: syntax error at byte " + std::to_string(error.byte) +
                      " (a line is a JSON array of argument strings)"};
+  } catch (const Json::out_of_range&) {
+    // A number such as 1E999 is valid JSON, but no double holds it.
+    return LineError{
+        "not JSON this program can read: a number too large for it (a line is a JSON array of "
+        "argument strings)"};
   }
   if (!json.is_array()) {
     return LineError{std::string("a JSON ") + json.type_name() +

@@ -248,6 +248,9 @@ const RefusedLine kRefusedLines[] = {
     {"NotUtf8", "[\"--rpm=3\xFF\"]",
      "not JSON: syntax error at byte 10 (a line is a JSON array "
      "of argument strings)"},
+    {"ANumberBeyondADouble", "[\"--rpm=300\", 1E999]",
+     "not JSON this program can read: a number too large for it (a line is a JSON array of "
+     "argument strings)"},
     {"AnObject", R"({"rpm": 300})", "a JSON object, not an array of argument strings"},
     {"AString", R"("--rpm=300")", "a JSON string, not an array of argument strings"},
     {"ANumberAmongTheArguments", R"(["--rpm", 300])", "argument 2 is a JSON number, not a string"},
