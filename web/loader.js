@@ -18,23 +18,11 @@ function compileServedCore() {
   }).then((bytes) => WebAssembly.compile(bytes)));
 }
 
-// Says in the window's place that the calculator cannot start, and why.
-function showCoreFailure(error) {
-  const form = document.getElementById('FormZorvexCalc');
-  const message = document.createElement('p');
-  message.className = 'no-script';
-  message.setAttribute('role', 'alert');
-  message.textContent = 'The calculator cannot start: its core did not load (' + error.message +
-      '). Reload the page to try again.';
-  form.replaceChildren(message);
-  form.inert = false;
-}
-
 // createZorvexCore's Module.instantiateWasm.
 function instantiateZorvexCore(imports, receiveInstance) {
   const compiled = location.protocol === 'file:' ? window.zorvexCoreModule : compileServedCore();
   compiled.then((module) => WebAssembly.instantiate(module, imports))
     .then((instance) => receiveInstance(instance))
-    .catch(showCoreFailure);
+    .catch(window.zorvexCoreFailed);  // index.html says it
   return {};
 }

@@ -261,6 +261,82 @@
       }
     }
 
+    // --- what was done before the core was there ---------------------------
+
+    // Hands the actions web/early.js kept to the core, in order, as if they
+    // came now. The fields show the browser's own editing of that time: a
+    // typed key the core refuses is taken out again, with the cue and the
+    // hint it gets when typed later.
+    replay(actions) {
+      const typed = new Map();  // name -> the field's text, each character marked kept or refused
+      for (const action of actions) {
+        const { name } = action;
+        if (action.type === 'edit') {
+          this.calc.type(name, this.replayEdit(typed, action));
+        } else if (action.type === 'leave') {
+          this.hideHint();
+          this.calc.leave(name);
+        } else if (action.type === 'step') {
+          if (action.up) this.calc.stepUp(name); else this.calc.stepDown(name);
+        } else if (action.type === 'enter') {
+          this.calc.enter(name);
+          this.cue(this.fields.get(name).element);
+        } else if (action.type === 'select') {
+          this.calc.select(action.index);
+        } else if (action.type === 'calculate') {
+          this.calculate();
+        } else if (action.type === 'click') {
+          this.refresh();
+          document.getElementById(action.id).click();
+        }
+      }
+      this.refresh();
+    }
+
+    // One edit of the browser's, on the field's text as the browser showed
+    // it; gives the text the core takes: the characters kept.
+    replayEdit(typed, edit) {
+      const input = this.fields.get(edit.name).element;
+      const before = edit.before === null ? edit.after : edit.before;
+      let shown = typed.get(edit.name);
+      if (!shown || shown.map((c) => c.char).join('') !== before) {
+        // One entry per UTF-16 unit, as the browser counts the caret.
+        shown = Array.from({ length: before.length }, (_, i) => ({ char: before[i], kept: true }));
+      }
+      const keyed = (edit.inputType === 'insertText' || edit.inputType === 'insertCompositionText') &&
+          edit.data !== null && edit.start !== null;
+      let from;
+      let to;
+      let inserted;
+      if (keyed) {
+        ({ start: from, end: to } = edit);
+        inserted = edit.data;
+      } else {
+        // Where the edit changed the text: the part between what stayed
+        // before it and after it.
+        const after = edit.after;
+        from = 0;
+        while (from < before.length && from < after.length && before[from] === after[from]) ++from;
+        to = before.length;
+        let stop = after.length;
+        while (to > from && stop > from && before[to - 1] === after[stop - 1]) {
+          --to;
+          --stop;
+        }
+        inserted = after.slice(from, stop);
+      }
+      const kept = !keyed || this.calc.acceptsTyped(inserted);
+      if (!kept) {
+        this.cue(input);
+        const hint = this.calc.refusalHint(inserted);
+        if (hint !== '') this.showHint(input, hint);
+      }
+      const units = Array.from({ length: inserted.length }, (_, i) => ({ char: inserted[i], kept }));
+      shown.splice(from, to - from, ...units);
+      typed.set(edit.name, shown);
+      return shown.filter((c) => c.kept).map((c) => c.char).join('');
+    }
+
     // --- dialogs ---------------------------------------------------------
 
     wireDialogs() {
@@ -427,13 +503,25 @@
     });
     loading.then(nextTask).then((core) => {
       const form = document.getElementById('FormZorvexCalc');
+      // What the person did while the core loaded, and where the caret was.
+      const early = window.zorvexEarlyInput ? window.zorvexEarlyInput.take() : [];
+      const focused = document.activeElement;
+      const caret = focused instanceof HTMLInputElement ?
+        [focused.selectionStart, focused.selectionEnd] : null;
       const page = new CalculatorPage(core, form, separator);
       window.zorvexPage = page;
       form.inert = false;
       shareThroughAddress(page);
-      document.getElementById('EditFClk').focus();
-      performance.mark('zorvex-ready');
-      // The window takes input from here. What the page adds below it (the
+      page.replay(early);
+      if (caret && document.activeElement === focused) {
+        const length = focused.value.length;
+        focused.setSelectionRange(Math.min(caret[0], length), Math.min(caret[1], length));
+      }
+      if (!document.activeElement || document.activeElement === document.body) {
+        document.getElementById('EditFClk').focus();
+      }
+      performance.mark('zorvex-calculator-ready');
+      // The core answers from here. What the page adds below it (the
       // Details section, web/details.js) is built in a task of its own; then
       // the whole page is ready.
       setTimeout(() => {

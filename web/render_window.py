@@ -3,12 +3,15 @@
 """Writes the site's index.html: the page with the window's controls in its
 markup, from the core's description of the window (WindowJson), and the
 Details section's wording and figures as the page opens, so that the whole
-page is drawn with it, before the core's module has loaded. The page's
-scripts (page.js, details.js) take over once the core is there.
+page is drawn with it, before the core's module has loaded; the script that
+takes input until then (EARLY.js, minified), the style sheet (STYLE.css)
+and the button's glyph (ICON.svg) inline. The page's scripts (page.js,
+details.js) take over once the core is there.
 
-Usage: render_window.py INDEX.html OUT.html COMMAND...
+Usage: render_window.py INDEX.html OUT.html EARLY.js STYLE.css ICON.svg COMMAND...
 COMMAND prints them (the zorvex_window_json program, under node).
 """
+import base64
 import html
 import json
 import pathlib
@@ -96,7 +99,7 @@ def group(box, window):
     return f"<div{head}>{caption}\n" + "\n".join(rows) + "\n</div>"
 
 
-def button(window):
+def button(window, glyph):
     description = window["button"]
     text = description["caption"]
     # The letter after "&" is underlined, and Alt with it presses the button.
@@ -105,14 +108,15 @@ def button(window):
     caption = html.escape(text[:at]) + f"<u>{html.escape(letter)}</u>" + html.escape(text[at + 2:])
     head = attributes(id=description["id"], type="button", style=place(description["box"]),
                       aria_keyshortcuts="Alt+" + letter.upper())
-    # The calculator glyph: the one drawing the window and the desktop use.
-    return (f'<button{head}><img src="zorvexcalc.svg" width="16" height="16" alt="">'
+    # The calculator glyph: the one drawing the window and the desktop use,
+    # in the markup, so that the button is drawn without fetching a file.
+    return (f'<button{head}><img src="{glyph}" width="16" height="16" alt="">'
             f"<span>{caption}</span></button>")
 
 
-def controls(window):
+def controls(window, glyph):
     parts = [group(box, window) for box in window["groups"]]
-    parts.append(button(window))
+    parts.append(button(window, glyph))
     # The hint a field shows beside a refused key: a live region, so that a
     # screen reader announces it while the focus stays in the field.
     parts.append('<div id="FieldHint" class="field-hint" role="status"></div>')
@@ -152,16 +156,40 @@ def fill(page, marker, text):
     return page.replace(marker, text)
 
 
+def early_input(script):
+    """The script that takes input before the core is there, inline, so
+    that it runs as soon as the window's markup is read."""
+    text = script.read_text()
+    if "</script" in text.lower():
+        raise ValueError(f"{script} would end its own block")
+    return f"<script>{text}</script>"
+
+
+def style(sheet):
+    """The page's style sheet, inline: the window's markup after it is laid
+    out without waiting for another file."""
+    text = sheet.read_text()
+    if "</style" in text.lower():
+        raise ValueError(f"{sheet} would end its own block")
+    return f"<style>{text}</style>"
+
+
+def data_uri(image):
+    return "data:image/svg+xml;base64," + base64.b64encode(image.read_bytes()).decode("ascii")
+
+
 def main():
-    template, out = map(pathlib.Path, sys.argv[1:3])
-    printed = subprocess.run(sys.argv[3:], check=True, capture_output=True, text=True).stdout
+    template, out, early, sheet, icon = map(pathlib.Path, sys.argv[1:6])
+    printed = subprocess.run(sys.argv[6:], check=True, capture_output=True, text=True).stdout
     printed = json.loads(printed)
     window = printed["window"]
     page = template.read_text()
     page = fill(page, "<!-- window sizes -->", sizes(window))
+    page = fill(page, "<!-- style -->", style(sheet))
     page = fill(page, " data-window", form_data(window))
-    page = fill(page, "<!-- window controls -->", controls(window))
+    page = fill(page, "<!-- window controls -->", controls(window, data_uri(icon)))
     page = fill(page, "<!-- details at start -->", details_at_start(printed))
+    page = fill(page, "<!-- early input -->", early_input(early))
     out.write_text(page)
 
 

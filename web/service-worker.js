@@ -7,7 +7,7 @@
 
 const CACHE = 'zorvexcalc';
 const SITE = [
-  './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.wasm', 'zorvexcalc.css', 'zorvexcalc.svg',
+  './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.wasm', 'zorvexcalc.svg',
   'zorvexcalc.webmanifest', 'registers.js', 'details.js',
 ];
 
@@ -18,13 +18,18 @@ self.addEventListener('install', (event) => {
 });
 
 // The page that registered it works offline from its next load on, without
-// being opened again first.
-self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
+// being opened again first. Where the browser can, a page's own request goes
+// out while this worker starts, not after: opening is not slowed by it.
+self.addEventListener('activate', (event) => event.waitUntil(Promise.all([
+  self.clients.claim(),
+  self.registration.navigationPreload ? self.registration.navigationPreload.enable() : null,
+])));
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fetch(request).then((response) => {
+  const answer = Promise.resolve(event.preloadResponse).then((preloaded) => preloaded || fetch(request));
+  event.respondWith(answer.then((response) => {
     if (response.ok) {
       const copy = response.clone();
       event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));

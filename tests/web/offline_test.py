@@ -55,14 +55,18 @@ class OfflineTest(PageTest):
         self.assertTexts({"EditZvxPulseDiv": "2", "EditZvxVelocity": "1049"})
 
     def test_a_core_that_does_not_load_is_said_in_the_windows_place(self):
+        for missing in [["zorvexcalc.wasm", "zorvexcalc-wasm.js"], ["zorvexcalc.js"]]:
+            self.assertCoreFailureSaid(missing)
+
+    def assertCoreFailureSaid(self, missing):
         with tempfile.TemporaryDirectory(prefix="zorvex-site-") as folder:
             site = pathlib.Path(folder, "site")
             shutil.copytree(SITE, site)
-            (site / "zorvexcalc.wasm").unlink()
-            (site / "zorvexcalc-wasm.js").unlink()
+            for name in missing:
+                (site / name).unlink()
             with SiteServer(site) as server:
                 for url in [server.url, (site / "index.html").as_uri()]:
-                    with self.subTest(url=url[:8]):
+                    with self.subTest(url=url[:8], missing=missing[0]):
                         self.driver.get(url)
                         alert = WebDriverWait(self.driver, 10).until(
                             lambda d: d.execute_script(

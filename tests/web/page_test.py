@@ -5,9 +5,6 @@ The site's folder comes from ZORVEX_WEB_SITE; the page is opened from disk,
 as a user opens it. Texts are compared exactly.
 """
 import os
-import pathlib
-import shutil
-import tempfile
 import time
 import unittest
 from decimal import Decimal
@@ -18,6 +15,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import Browser
+from site_server import SiteServer
 
 SITE = os.environ.get("ZORVEX_WEB_SITE", "")
 
@@ -267,15 +265,12 @@ class LayoutTest(PageTest):
     def test_client_area_and_every_control_in_place(self):
         self.assertInPlace()
 
-    def test_drawn_in_full_before_the_core_is_there(self):
-        # Without the page's script the core never comes: what shows is the
-        # page's markup and the Details section drawn from its figures, which
-        # takes no input until the core is there.
-        with tempfile.TemporaryDirectory(prefix="zorvex-site-") as folder:
-            site = pathlib.Path(folder, "site")
-            shutil.copytree(SITE, site)
-            (site / "zorvexcalc.js").unlink()
-            self.browser.open(site)
+    def test_drawn_in_full_and_taking_input_before_the_core_is_there(self):
+        # The page's script, which carries the core, held back: what shows is
+        # the page's markup and the Details section drawn from its figures;
+        # the window takes input (early_input_test follows what becomes of it).
+        with SiteServer(SITE, delays={"zorvexcalc.js": 60}) as server:
+            self.driver.get(server.url)
             WebDriverWait(self.driver, 10).until(
                 lambda d: d.execute_script("return document.readyState === 'complete'"))
             self.assertInPlace()
@@ -284,9 +279,12 @@ class LayoutTest(PageTest):
                 const rows = document.getElementById('DetailsVelocityRanges').tBodies[0].rows;
                 return [rows.length, rows[0].cells[5].textContent,
                         document.getElementById('FormZorvexCalc').inert,
+                        document.activeElement.id,
+                        performance.getEntriesByName('zorvex-ready').length,
                         document.getElementById('Details').inert,
                         document.documentElement.dataset.ready];""")
-            self.assertEqual(details, [16, "499755.859375", True, True, None])
+            self.assertEqual(details, [16, "499755.859375", False, "EditFClk", 1, True, None])
+            self.driver.get("about:blank")
 
     def test_captions_and_labels_as_in_the_window(self):
         captions = self.driver.execute_script(

@@ -12,7 +12,7 @@ export default [
   },
   {
     files: ['web/page.js', 'web/share.js', 'web/offline.js', 'web/loader.js', 'web/registers.js',
-      'web/details.js'],
+      'web/details.js', 'web/early.js'],
     languageOptions: {
       globals: {
         ...globals.browser,

@@ -27,10 +27,16 @@ from site_server import SiteServer  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The page is ready for input once it has focused the clock field; it marks
-# that moment. Measured from the start of the navigation.
-READY_MS = """
-  const mark = performance.getEntriesByName('zorvex-ready')[0];
+# that moment. What is typed before the core is there is kept for it; the
+# page marks when the core has taken the window over and answers. Measured
+# from the start of the navigation.
+MARK_MS = """
+  const mark = performance.getEntriesByName(arguments[0])[0];
   return mark ? mark.startTime : null;"""
+READY = "zorvex-ready"
+CORE_READY = "zorvex-calculator-ready"
+# The whole page ready: the core, and the Details section below the window.
+PAGE_READY = "return document.documentElement.dataset.ready === 'true'"
 
 # One Calculate as the mouse gives it, up to the moment every field's new text
 # is laid out: the queue gets a velocity and an acceleration request each time
@@ -139,19 +145,21 @@ FIT_MS = """
 BARE_PAGE = pathlib.Path(__file__).resolve().with_name("bare.html")
 
 
-def ready_ms(driver, url):
+def ready_ms(driver, url, marks):
     driver.get(url)
-    WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY_MS) is not None)
-    return driver.execute_script(READY_MS)
+    WebDriverWait(driver, 20).until(
+        lambda d: all(d.execute_script(MARK_MS, mark) is not None for mark in marks))
+    return [driver.execute_script(MARK_MS, mark) for mark in marks]
 
 
-def fresh_and_reopen(url):
-    """The time to ready in a freshly started browser, then on a re-open."""
+def fresh_and_reopen(url, marks=(READY,)):
+    """The times to the marks in a freshly started browser, then on a
+    re-open."""
     browser = Browser()
     try:
-        fresh = ready_ms(browser.driver, url)
+        fresh = ready_ms(browser.driver, url, marks)
         browser.driver.get("about:blank")
-        return fresh, ready_ms(browser.driver, url)
+        return fresh, ready_ms(browser.driver, url, marks)
     finally:
         browser.close()
 
@@ -167,13 +175,15 @@ def compare_with_bare(site, starts):
             for way, base in [("from disk", root.as_uri() + "/"), ("served", server.url)]:
                 times = {"page": [], "bare": []}
                 for _ in range(starts):
-                    for name, page in [("bare", "bare.html"), ("page", "index.html")]:
-                        times[name].append(fresh_and_reopen(base + page))
+                    times["bare"].append(fresh_and_reopen(base + "bare.html"))
+                    times["page"].append(fresh_and_reopen(base + "index.html", (READY, CORE_READY)))
                 for i, moment in enumerate(["fresh start", "re-open"]):
-                    page = statistics.median(t[i] for t in times["page"])
-                    bare = statistics.median(t[i] for t in times["bare"])
+                    page = statistics.median(t[i][0] for t in times["page"])
+                    core = statistics.median(t[i][1] for t in times["page"])
+                    bare = statistics.median(t[i][0] for t in times["bare"])
                     print(f"{way}, {moment} to ready: page {page:.1f} ms, bare page {bare:.1f} ms, "
-                          f"ratio {page / bare:.2f} (medians over {starts})")
+                          f"ratio {page / bare:.2f}; the core answering at {core:.1f} ms, "
+                          f"{core / bare:.2f} times the bare page (medians over {starts})")
 
 
 def site_bytes(site):
@@ -283,7 +293,7 @@ def open_tall(site, trace=None):
     try:
         browser.open(site)
         driver = browser.driver
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(READY_MS) is not None)
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(PAGE_READY))
         show_every_part(driver)
         # As tall as after the runs' Calculates, with their requests.
         driver.execute_script(f"{TYPE}(0); document.getElementById('BtnCalculate').click()")
@@ -335,7 +345,12 @@ def main():
     parser.add_argument("--frame-runs", type=int, default=40)
     parser.add_argument("--frames-only", action="store_true",
                         help="only the figures of a Calculate to the next frame")
+    parser.add_argument("--ready-only", action="store_true",
+                        help="only the times to ready beside the bare page")
     args = parser.parse_args()
+    if args.ready_only:
+        compare_with_bare(args.site, args.starts)
+        return
     if args.frames_only:
         frame_figures(args.site, args.frame_rounds, args.frame_runs)
         return
@@ -346,7 +361,7 @@ def main():
         print(f"  {f.name}: {f.stat().st_size} bytes")
     # What one view of the page loads: from disk the module's script copy,
     # served the module itself, the manifest and the service worker.
-    common = ["index.html", "zorvexcalc.css", "zorvexcalc.js", "zorvexcalc.svg", "registers.js",
+    common = ["index.html", "zorvexcalc.js", "zorvexcalc.svg", "registers.js",
               "details.js"]
     for way, files in [("from disk", common + ["zorvexcalc-wasm.js"]),
                        ("served", common + ["zorvexcalc.wasm", "zorvexcalc.webmanifest",
@@ -366,10 +381,12 @@ def main():
         ready = []
         for _ in range(args.opens):
             browser.open(args.site)
-            WebDriverWait(driver, 10).until(lambda d: d.execute_script(READY_MS) is not None)
-            ready.append(driver.execute_script(READY_MS))
-        print(f"first open to ready: {ready[0]:.1f} ms")
-        print(f"open to ready: {summary(ready)}")
+            WebDriverWait(driver, 10).until(lambda d: d.execute_script(PAGE_READY))
+            ready.append([driver.execute_script(MARK_MS, mark) for mark in (READY, CORE_READY)])
+        print(f"first open to ready: {ready[0][0]:.1f} ms, "
+              f"the core answering at {ready[0][1]:.1f} ms")
+        print(f"open to ready: {summary([r[0] for r in ready])}")
+        print(f"open to the core answering: {summary([r[1] for r in ready])}")
         times = driver.execute_script(CALCULATE_MS, args.runs)
         print(f"first Calculate to every field updated: {times[0]:.1f} ms")
         warm = times[len(times) // 10:]  # after the script engine has warmed up

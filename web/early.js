@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// Input before the core is there. The page's markup draws the window in
+// full, and this script, which the site's build writes right after the
+// markup of the window and the page's buttons, makes it usable at once: the clock field takes the focus,
+// typing goes into the fields as the browser edits them, and everything else
+// the person does (leaving a field, stepping, Enter, a microsteps item,
+// Calculate, the page's buttons) is kept in order. When the core arrives,
+// page.js takes the window over and hands all of it to the core, in that
+// order, as if it had come then: the key filter, leaving, the run and the
+// notices follow exactly as for input after the start. Nothing done early
+// is lost or taken otherwise.
+//
+// A step, Enter or Calculate changes texts that only the core can write: from
+// the first of them until the core is there, the window says it is busy, and
+// typing, which would edit texts that are about to change, is refused with
+// the field's cue and a hint that says why.
+'use strict';
+
+(function () {
+  const form = document.getElementById('FormZorvexCalc');
+  const hint = document.getElementById('FieldHint');
+  const actions = [];
+  const busy = () => form.getAttribute('aria-busy') === 'true';
+  // Kept for the core; the ones that change texts make the window busy.
+  const keep = (action) => {
+    actions.push(action);
+    if (['step', 'enter', 'calculate'].includes(action.type)) form.setAttribute('aria-busy', 'true');
+  };
+  const refuse = (input) => {
+    input.dataset.refused = String(Number(input.dataset.refused) + 1);
+    input.classList.remove('refused');
+    void input.offsetWidth;  // restarts the cue's animation
+    input.classList.add('refused');
+    const box = input.parentElement;
+    hint.textContent = 'The calculator is starting: type again in a moment';
+    hint.style.left = box.offsetLeft + 'px';
+    hint.style.top = box.offsetTop + box.offsetHeight + 2 + 'px';
+    hint.classList.add('shown');
+  };
+  const fields = form.querySelectorAll('.spin input');
+  const listeners = [];
+  const listen = (target, type, handler, capture = false) => {
+    target.addEventListener(type, handler, capture);
+    listeners.push([target, type, handler, capture]);
+  };
+  // The letter after "&" in the button's caption, which Alt with it presses.
+  const mnemonic = form.querySelector('#BtnCalculate u').textContent.toUpperCase();
+
+  for (const input of fields) {
+    const name = input.id;
+    let edit = null;
+    listen(input, 'beforeinput', (event) => {
+      if (busy()) {
+        event.preventDefault();
+        refuse(input);
+        return;
+      }
+      edit = {
+        type: 'edit', name, inputType: event.inputType, data: event.data,
+        before: input.value, start: input.selectionStart, end: input.selectionEnd,
+      };
+    });
+    listen(input, 'input', () => {
+      const done = edit || { type: 'edit', name, inputType: '', data: null, before: null };
+      edit = null;
+      done.after = input.value;
+      keep(done);
+    });
+    // Focus lost with the whole window is not leaving.
+    listen(input, 'blur', () => {
+      if (document.activeElement !== input) keep({ type: 'leave', name });
+    });
+    listen(input, 'keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+        event.preventDefault();
+        keep({ type: 'step', name, up: event.key === 'ArrowUp' });
+      } else if (event.key === 'Enter') {
+        event.preventDefault();
+        keep({ type: 'enter', name });
+      }
+    });
+    const buttons = input.parentElement.querySelector('.spin-buttons');
+    for (const [button, up] of [[buttons.querySelector('.up'), true],
+      [buttons.querySelector('.down'), false]]) {
+      listen(button, 'pointerdown', (event) => {
+        if (event.button !== 0) return;
+        // The field, not the button, takes the focus.
+        event.preventDefault();
+        if (document.activeElement !== input) input.focus();
+        keep({ type: 'step', name, up });
+      });
+    }
+  }
+  const choice = form.querySelector('select');
+  listen(choice, 'change', () => keep({ type: 'select', index: choice.selectedIndex }));
+  const calculate = document.getElementById('BtnCalculate');
+  listen(calculate, 'mousedown', (event) => {
+    if (event.button === 0) calculate.focus();
+  });
+  listen(calculate, 'click', () => keep({ type: 'calculate' }));
+  listen(document, 'keydown', (event) => {
+    const isC = event.code === 'Key' + mnemonic || event.key.toUpperCase() === mnemonic;
+    if (!isC || !event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    keep({ type: 'calculate' });
+  }, true);
+  // The page's own buttons below the window: pressed again once they work.
+  for (const button of document.querySelectorAll('.page-actions button, .page-tools button')) {
+    listen(button, 'click', () => keep({ type: 'click', id: button.id }));
+  }
+
+  window.zorvexEarlyInput = {
+    // Ends the recording and gives what was done, in order.
+    take() {
+      for (const [target, type, handler, capture] of listeners) {
+        target.removeEventListener(type, handler, capture);
+      }
+      form.removeAttribute('aria-busy');
+      hint.classList.remove('shown');
+      hint.textContent = '';
+      delete window.zorvexEarlyInput;
+      return actions;
+    },
+  };
+  form.inert = false;
+  const clock = document.getElementById('EditFClk');
+  clock.focus();
+  clock.select();
+  performance.mark('zorvex-ready');
+  if (window.zorvexStartCore) window.zorvexStartCore();
+})();
