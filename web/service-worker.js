@@ -12,6 +12,13 @@ const SITE = [
 ];
 
 self.addEventListener('install', (event) => {
+  // Where the browser can, opening the page races the network against this
+  // worker's start: the page is not held up while the worker starts, and
+  // without a network it still comes from what was kept.
+  if (event.addRoutes) {
+    event.addRoutes({ condition: { requestMode: 'navigate' }, source: 'race-network-and-fetch-handler' })
+      .catch(() => {});
+  }
   event.waitUntil(caches.open(CACHE)
     .then((cache) => cache.addAll(SITE))
     .then(() => self.skipWaiting()));
