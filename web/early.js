@@ -31,10 +31,12 @@
     input.classList.remove('refused');
     void input.offsetWidth;  // restarts the cue's animation
     input.classList.add('refused');
-    const box = input.parentElement;
+    // Below the field, in the window's coordinates.
+    const box = input.parentElement.getBoundingClientRect();
+    const area = form.getBoundingClientRect();
     hint.textContent = 'The calculator is starting: type again in a moment';
-    hint.style.left = box.offsetLeft + 'px';
-    hint.style.top = box.offsetTop + box.offsetHeight + 2 + 'px';
+    hint.style.left = box.left - area.left + 'px';
+    hint.style.top = box.bottom - area.top + 2 + 'px';
     hint.classList.add('shown');
   };
   const fields = form.querySelectorAll('.spin input');

@@ -93,11 +93,14 @@ class EarlyInputTest(PageTest):
         busy = self.driver.execute_script("""
             const form = document.getElementById('FormZorvexCalc');
             const hint = document.getElementById('FieldHint');
+            const field = document.getElementById('EditFClk').getBoundingClientRect();
+            const shown = hint.getBoundingClientRect();
             return [form.getAttribute('aria-busy'), getComputedStyle(form).cursor,
                     hint.textContent, hint.classList.contains('shown'),
+                    shown.top >= field.bottom && shown.top - field.bottom < 10,
                     document.getElementById('EditFClk').value];""")
         self.assertEqual(busy, ["true", "progress",
-                                "The calculator is starting: type again in a moment", True,
+                                "The calculator is starting: type again in a moment", True, True,
                                 "16000000"])
         self.assertEqual(self.refusals("EditFClk"), 1)
         self.assertFalse(self.driver.execute_script(CORE_THERE))
