@@ -13,7 +13,7 @@ from page_test import SITE, PageTest
 from site_server import SiteServer
 
 # How late the page's script, which carries the core, comes.
-CORE_DELAY_S = 6
+CORE_DELAY_S = 10
 
 # Everything a run leaves to see: every field's text, the microsteps item,
 # the cues and the hint, the notice, the fault box, the address and the focus.
