@@ -45,8 +45,13 @@
     target.addEventListener(type, handler, capture);
     listeners.push([target, type, handler, capture]);
   };
-  // The letter after "&" in the button's caption, which Alt with it presses.
+  // Alt with the letter after "&" in the button's caption presses the
+  // button, now and once page.js has taken over.
   const mnemonic = form.querySelector('#BtnCalculate u').textContent.toUpperCase();
+  window.zorvexPressesCalculate = (event) => {
+    const letter = event.code === 'Key' + mnemonic || event.key.toUpperCase() === mnemonic;
+    return letter && event.altKey && !event.ctrlKey && !event.metaKey;
+  };
 
   for (const input of fields) {
     const name = input.id;
@@ -102,8 +107,7 @@
   });
   listen(calculate, 'click', () => keep({ type: 'calculate' }));
   listen(document, 'keydown', (event) => {
-    const isC = event.code === 'Key' + mnemonic || event.key.toUpperCase() === mnemonic;
-    if (!isC || !event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!window.zorvexPressesCalculate(event)) return;
     event.preventDefault();
     keep({ type: 'calculate' });
   }, true);

@@ -82,8 +82,6 @@
       }
       this.hint = document.getElementById('FieldHint');
       this.hintField = null;
-      // The letter after "&" in the button's caption, which Alt with it presses.
-      this.mnemonic = document.querySelector('#BtnCalculate u').textContent.toUpperCase();
     }
 
     wireSpinField(input, name) {
@@ -187,12 +185,10 @@
       });
       button.addEventListener('click', () => this.calculate());
       // Alt+C presses the button without moving the focus: the field being
-      // edited keeps its text as typed.
+      // edited keeps its text as typed. Which keys press it, web/early.js
+      // says, for the page before and after the core.
       document.addEventListener('keydown', (event) => {
-        const letter = this.mnemonic;
-        const isC = event.code === 'Key' + letter || event.key.toUpperCase() === letter;
-        if (!isC || !event.altKey || event.ctrlKey || event.metaKey) return;
-        if (this.faultDialog.open) return;
+        if (!window.zorvexPressesCalculate(event) || this.faultDialog.open) return;
         event.preventDefault();
         this.calculate();
       }, true);
