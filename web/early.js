@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Input before the core is there. The page's markup draws the window in
 // full, and this script, which the site's build writes right after the
-// markup of the window and the page's buttons, makes it usable at once: the clock field takes the focus,
-// typing goes into the fields as the browser edits them, and everything else
-// the person does (leaving a field, stepping, Enter, a microsteps item,
-// Calculate, the page's buttons) is kept in order. When the core arrives,
-// page.js takes the window over and hands all of it to the core, in that
-// order, as if it had come then: the key filter, leaving, the run and the
-// notices follow exactly as for input after the start. Nothing done early
-// is lost or taken otherwise.
+// markup of the window and the page's buttons, makes it usable at once: the
+// clock field takes the focus, typing goes into the fields as the browser
+// edits them, and everything else the person does (leaving a field,
+// stepping, Enter, a microsteps item, Calculate, the page's buttons) is kept
+// in order. When the core arrives, page.js takes the window over and hands
+// all of it to the core, in that order: the texts as they were typed, less
+// any key the key filter refuses (taken out with its cue and hint), then
+// leaving, the steps, the run and its notices as for input after the start.
+// Nothing done early is lost or taken unseen.
 //
 // A step, Enter or Calculate changes texts that only the core can write: from
 // the first of them until the core is there, the window says it is busy, and
