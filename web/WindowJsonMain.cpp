@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints, for the site's build, the window's description (WindowValue) and
 // the Details section's wording and figures as the page opens, as one JSON
-// object: {"window": ..., "labels": ..., "details": ...}.
+// object: {"window": ..., "labels": ..., "details": ..., "separator": ...}, the
+// figures written with that decimal separator.
 #include <emscripten/val.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int main() {
   all.set("window", zorvex::WindowValue());
   all.set("labels", labels);
   all.set("details", details);
+  all.set("separator", page.DecimalSeparator());
   std::puts(val::global("JSON").call<std::string>("stringify", all).c_str());
   return 0;
 }

@@ -118,11 +118,14 @@
       root.hidden = false;
     }
 
-    // The page's calculator, once the core is there: the section works.
-    attach(page) {
+    // The page's calculator, once the core is there: the section works. The
+    // figures the page opened with still hold where nothing was done in the
+    // window yet and the person's decimal separator is the one they were
+    // written with; then they are not worked out again.
+    attach(page, startSeparator) {
       this.page = page;
       this.root.inert = false;
-      this.update();
+      if (page.touched || page.calc.decimalSeparator() !== startSeparator) this.update();
     }
 
     buildRanges() {
@@ -363,7 +366,7 @@
   details.show(start.details);
   // Once the page has its calculator (web/page.js says so with the core).
   document.addEventListener('zorvex-ready', () => {
-    details.attach(window.zorvexPage);
+    details.attach(window.zorvexPage, start.separator);
     document.addEventListener('zorvex-calculated', () => details.update());
     window.zorvexDetails = details;
   });

@@ -41,10 +41,9 @@
     hint.classList.add('shown');
   };
   const fields = form.querySelectorAll('.spin input');
-  const listeners = [];
+  const recording = new AbortController();
   const listen = (target, type, handler, capture = false) => {
-    target.addEventListener(type, handler, capture);
-    listeners.push([target, type, handler, capture]);
+    target.addEventListener(type, handler, { capture, signal: recording.signal });
   };
   // Alt with the letter after "&" in the button's caption presses the
   // button, now and once page.js has taken over.
@@ -120,9 +119,7 @@
   window.zorvexEarlyInput = {
     // Ends the recording and gives what was done, in order.
     take() {
-      for (const [target, type, handler, capture] of listeners) {
-        target.removeEventListener(type, handler, capture);
-      }
+      recording.abort();
       form.removeAttribute('aria-busy');
       hint.classList.remove('shown');
       hint.textContent = '';

@@ -21,7 +21,12 @@ function compileServedCore() {
 // createZorvexCore's Module.instantiateWasm.
 function instantiateZorvexCore(imports, receiveInstance) {
   const compiled = location.protocol === 'file:' ? window.zorvexCoreModule : compileServedCore();
-  compiled.then((module) => WebAssembly.instantiate(module, imports))
+  // In a task of its own, apart from reading the script, so that neither
+  // keeps the page from answering for long.
+  const nextTask = (module) => new Promise((resolve) => {
+    setTimeout(() => resolve(module));
+  });
+  compiled.then(nextTask).then((module) => WebAssembly.instantiate(module, imports))
     .then((instance) => receiveInstance(instance))
     .catch(window.zorvexCoreFailed);  // index.html says it
   return {};

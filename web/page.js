@@ -14,25 +14,6 @@
   // How long the separator hint stays beside its field.
   const HINT_MS = 4000;
 
-  function isLanguageTag(tag) {
-    try {
-      Intl.getCanonicalLocales(tag);
-      return true;
-    } catch {
-      return false;
-    }
-  }
-
-  // The separator of the first of the person's languages (which the
-  // interface's language, the default, need not be); the default where they
-  // name none that is known.
-  function browserDecimalSeparator() {
-    const languages = (navigator.languages || []).filter(isLanguageTag);
-    const parts = new Intl.NumberFormat(languages).formatToParts(1.5);
-    const decimal = parts.find((part) => part.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  }
-
   class CalculatorPage {
     constructor(core, form, separator) {
       this.calc = new core.Calculator(separator);
@@ -57,24 +38,23 @@
       this.clickFocus = null;   // the field a mouse press is giving the focus
       this.resumeFocus = null;  // the field that keeps the focus while the window is away
       this.hintTimer = null;
-      this.build();
-      this.wireCalculate();
-      this.wireDialogs();
-      this.refresh();
+      // Whether anything was done in the window since the core started.
+      this.touched = false;
+      this.collect();
+      // What fitting the numbers reads, read now: taking over then writes
+      // only.
+      this.measureRooms();
     }
 
     // --- taking over the window's controls ----------------------------
 
-    build() {
+    // The window's fields, as the core names them. Reads only: the person
+    // may still be typing, which web/early.js keeps until takeOver.
+    collect() {
       for (let i = 0; i < this.calculatorClass.fieldCount(); ++i) {
         const name = this.calculatorClass.fieldName(i);
         const kind = this.calculatorClass.fieldKind(i);
         const element = document.getElementById(name);
-        if (kind === 'integer' || kind === 'float') {
-          this.wireSpinField(element, name);
-        } else if (kind === 'choice') {
-          element.addEventListener('change', () => this.act(() => this.calc.select(element.selectedIndex)));
-        }
         // Where a number too long for its field is drawn elided; the element
         // under it keeps the full text for editing, copying and screen readers.
         const view = kind === 'choice' ? null : element.nextElementSibling;
@@ -82,6 +62,20 @@
       }
       this.hint = document.getElementById('FieldHint');
       this.hintField = null;
+    }
+
+    // The window answers to the person from here. What the core's texts
+    // are, the replay of what was done before (which may be nothing) shows.
+    takeOver() {
+      for (const [name, { kind, element }] of this.fields) {
+        if (kind === 'integer' || kind === 'float') {
+          this.wireSpinField(element, name);
+        } else if (kind === 'choice') {
+          element.addEventListener('change', () => this.act(() => this.calc.select(element.selectedIndex)));
+        }
+      }
+      this.wireCalculate();
+      this.wireDialogs();
     }
 
     wireSpinField(input, name) {
@@ -95,6 +89,7 @@
 
     // Runs one action of the core and shows what it left in every field.
     act(action) {
+      this.touched = true;
       action();
       this.refresh();
     }
@@ -196,6 +191,7 @@
 
     // A Calculate run, or another action of the core that ends in one.
     calculate(run = () => this.calc.calculate()) {
+      this.touched = true;
       const fault = run();
       this.refresh();
       document.dispatchEvent(new Event('zorvex-calculated'));  // web/details.js follows it
@@ -264,6 +260,7 @@
     // typed key the core refuses is taken out again, with the cue and the
     // hint it gets when typed later.
     replay(actions) {
+      if (actions.length > 0) this.touched = true;
       const typed = new Map();  // name -> the field's text, each character marked kept or refused
       for (const action of actions) {
         const { name } = action;
@@ -488,43 +485,48 @@
     }
   }
 
+  // The window passes from web/early.js to the page: what the person did
+  // meanwhile is answered, and the caret and the focus stay where they were.
+  function takeOver(core, page, form) {
+    const early = window.zorvexEarlyInput ? window.zorvexEarlyInput.take() : [];
+    const focused = document.activeElement;
+    const caret = focused instanceof HTMLInputElement ?
+      [focused.selectionStart, focused.selectionEnd] : null;
+    page.takeOver();
+    window.zorvexPage = page;
+    form.inert = false;
+    shareThroughAddress(page);
+    page.replay(early);
+    if (caret && document.activeElement === focused) {
+      const length = focused.value.length;
+      focused.setSelectionRange(Math.min(caret[0], length), Math.min(caret[1], length));
+    }
+    if (!document.activeElement || document.activeElement === document.body) {
+      document.getElementById('EditFClk').focus();
+    }
+    performance.mark('zorvex-calculator-ready');
+    // The core answers from here. What the page adds below it (the
+    // Details section, web/details.js) is built in a task of its own; then
+    // the whole page is ready.
+    setTimeout(() => {
+      document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
+      document.documentElement.dataset.ready = 'true';
+    });
+  }
+
   function start() {
     const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
-    // Read while the core's module compiles.
-    const separator = browserDecimalSeparator();
-    // The core's start-up and the page's taking over run as tasks of their
-    // own, short enough that the page answers meanwhile.
-    const nextTask = (core) => new Promise((resolve) => {
-      setTimeout(() => resolve(core));
+    // The core's start-up, the page's reading of the window and its taking
+    // over run as tasks of their own, short enough that the page answers
+    // meanwhile.
+    const nextTask = (value) => new Promise((resolve) => {
+      setTimeout(() => resolve(value));
     });
-    loading.then(nextTask).then((core) => {
-      const form = document.getElementById('FormZorvexCalc');
-      // What the person did while the core loaded, and where the caret was.
-      const early = window.zorvexEarlyInput ? window.zorvexEarlyInput.take() : [];
-      const focused = document.activeElement;
-      const caret = focused instanceof HTMLInputElement ?
-        [focused.selectionStart, focused.selectionEnd] : null;
-      const page = new CalculatorPage(core, form, separator);
-      window.zorvexPage = page;
-      form.inert = false;
-      shareThroughAddress(page);
-      page.replay(early);
-      if (caret && document.activeElement === focused) {
-        const length = focused.value.length;
-        focused.setSelectionRange(Math.min(caret[0], length), Math.min(caret[1], length));
-      }
-      if (!document.activeElement || document.activeElement === document.body) {
-        document.getElementById('EditFClk').focus();
-      }
-      performance.mark('zorvex-calculator-ready');
-      // The core answers from here. What the page adds below it (the
-      // Details section, web/details.js) is built in a task of its own; then
-      // the whole page is ready.
-      setTimeout(() => {
-        document.dispatchEvent(new CustomEvent('zorvex-ready', { detail: core }));
-        document.documentElement.dataset.ready = 'true';
-      });
-    });
+    const form = document.getElementById('FormZorvexCalc');
+    // The person's decimal separator is read in a thread of its own (index.html).
+    Promise.all([loading, window.zorvexDecimalSeparator]).then(nextTask)
+      .then(([core, separator]) => nextTask([core, new CalculatorPage(core, form, separator)]))
+      .then(([core, page]) => takeOver(core, page, form));
   }
 
   if (document.readyState === 'loading') {

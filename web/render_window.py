@@ -145,7 +145,7 @@ def form_data(window):
 def details_at_start(printed):
     """What details.js shows until the core is there, as a JSON data block
     (no "<" in it, so that it cannot end the block)."""
-    data = json.dumps({"labels": printed["labels"], "details": printed["details"]},
+    data = json.dumps({key: printed[key] for key in ("labels", "details", "separator")},
                       ensure_ascii=False, separators=(",", ":")).replace("<", "\\u003c")
     return f'<script type="application/json" id="DetailsAtStart">{data}</script>'
 

@@ -16,7 +16,8 @@ from site_server import SiteServer
 CORE_DELAY_S = 10
 
 # Everything a run leaves to see: every field's text, the microsteps item,
-# the cues and the hint, the notice, the fault box, the address and the focus.
+# the cues and the hint, the notice, the fault box, the Details section, the
+# address and the focus.
 STATE = """
   const form = document.getElementById('FormZorvexCalc');
   const fields = {};
@@ -33,6 +34,7 @@ STATE = """
     notice: document.getElementById('UnreachedNotice').hidden ? null
         : document.getElementById('UnreachedText').textContent,
     fault: document.getElementById('FaultDialog').open,
+    details: document.getElementById('Details').innerText,
     address: location.hash,
     focused: document.activeElement.id,
   };"""

@@ -744,6 +744,24 @@ class LanguageTest(PageTest):
         self.assertEqual(self.refusals("EditRPS"), 1)
         self.assertEqual(self.hint_state("EditRPS")["text"], 'Decimal separator here is ","')
 
+    def test_the_details_show_the_persons_separator_from_the_start(self):
+        # The figures the page opens with are written with ".".
+        fastest = self.driver.execute_script(
+            "return document.querySelector('#DetailsVelocityRanges tbody tr').cells[5].textContent")
+        self.assertEqual(fastest, "499755,859375")
+
+    def test_separator_read_where_no_thread_of_its_own_starts(self):
+        script = self.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
+        try:
+            self.setUp()
+            self.assertIsNone(self.driver.execute_script("return window.Worker"))
+            self.type_into("EditRPS", "1.5")
+            self.assertTexts({"EditRPS": "15"})
+            self.assertEqual(self.hint_state("EditRPS")["text"], 'Decimal separator here is ","')
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+
     def test_notice_quotes_the_request_as_typed(self):
         self.type_into("EditMicrostepFreq", "499756,50")
         self.alt_c()
