@@ -3,12 +3,14 @@
 """Lighthouse on the built site served from 127.0.0.1, in its default mobile
 profile, with Debian's Chromium: accessibility, best practices and SEO must
 score at least 98. Performance is measured and printed beside its goal of 98,
-which the page does not reach yet: it fails the audit only with
---enforce-performance, so that the gap stays in view without hiding the
-other three.
+which the page reaches in most runs but not in every run on a loaded
+machine: it fails the audit only with --enforce-performance, so that a gap
+stays in view without a machine's load failing the other three.
 
-An enforced performance score below the goal is taken again twice and the
-median counts, as one run's timing varies with the machine's load.
+Performance is taken three times and the median counts, as one run's
+timing varies with the machine's load. The browser keeps its profile in
+memory where the machine has a RAM disk (/dev/shm), so that the disk's
+load, which is not the page's, does not time the page.
 
 Usage: lighthouse_audit.py SITE_DIR LIGHTHOUSE [--enforce-performance]
 """
@@ -27,6 +29,15 @@ LEAST = 98
 PERFORMANCE_RUNS = 3
 
 
+def browser_environment():
+    """Lighthouse's environment: Debian's Chromium, its profile in memory
+    where the machine has a RAM disk."""
+    environment = dict(os.environ, CHROME_PATH=CHROMIUM)
+    if os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        environment["TMPDIR"] = "/dev/shm"
+    return environment
+
+
 def run(lighthouse, url, categories):
     """One Lighthouse run: each category's score (0 to 100) and the audits
     that cost points."""
@@ -36,7 +47,7 @@ def run(lighthouse, url, categories):
             [lighthouse, url, "--quiet", "--output=json", f"--output-path={report}",
              "--only-categories=" + ",".join(categories),
              "--chrome-flags=--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage"],
-            check=True, env=dict(os.environ, CHROME_PATH=CHROMIUM))
+            check=True, env=browser_environment())
         with open(report) as file:
             result = json.load(file)
     scores, losses = {}, []
@@ -56,15 +67,12 @@ def main():
     with SiteServer(site) as server:
         scores, losses = run(lighthouse, server.url, CATEGORIES)
         performance = [scores["performance"]]
-        # Taken again only where it counts: an unenforced score is a figure.
-        while ("performance" in enforced and performance[0] < LEAST
-               and len(performance) < PERFORMANCE_RUNS):
+        while len(performance) < PERFORMANCE_RUNS:
             more, more_losses = run(lighthouse, server.url, ["performance"])
             performance.append(more["performance"])
             losses += more_losses
-        if len(performance) > 1:
-            print(f"performance runs: {performance}")
-            scores["performance"] = statistics.median(performance)
+        print(f"performance runs: {performance}")
+        scores["performance"] = statistics.median(performance)
     for name in CATEGORIES:
         gap = "" if name in enforced or scores[name] >= LEAST else f" (goal {LEAST}: not met)"
         print(f"{name}: {scores[name]}{gap}")
