@@ -526,7 +526,8 @@
     // The person's decimal separator is read in a thread of its own (index.html).
     Promise.all([loading, window.zorvexDecimalSeparator]).then(nextTask)
       .then(([core, separator]) => nextTask([core, new CalculatorPage(core, form, separator)]))
-      .then(([core, page]) => takeOver(core, page, form));
+      .then(([core, page]) => takeOver(core, page, form))
+      .catch(window.zorvexCoreFailed);  // index.html says it
   }
 
   if (document.readyState === 'loading') {

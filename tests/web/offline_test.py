@@ -58,15 +58,22 @@ class OfflineTest(PageTest):
         for missing in [["zorvexcalc.wasm", "zorvexcalc-wasm.js"], ["zorvexcalc.js"]]:
             self.assertCoreFailureSaid(missing)
 
-    def assertCoreFailureSaid(self, missing):
+    def test_a_page_that_cannot_take_its_window_over_says_so(self):
+        # A window's markup that lacks a field the core names.
+        self.assertCoreFailureSaid([], lambda page: page.replace('id="EditRPS"', 'id="Elsewhere"'))
+
+    def assertCoreFailureSaid(self, missing, edit=None):
         with tempfile.TemporaryDirectory(prefix="zorvex-site-") as folder:
             site = pathlib.Path(folder, "site")
             shutil.copytree(SITE, site)
             for name in missing:
                 (site / name).unlink()
+            if edit:
+                index = site / "index.html"
+                index.write_text(edit(index.read_text()))
             with SiteServer(site) as server:
                 for url in [server.url, (site / "index.html").as_uri()]:
-                    with self.subTest(url=url[:8], missing=missing[0]):
+                    with self.subTest(url=url[:8], missing=missing[:1]):
                         self.driver.get(url)
                         alert = WebDriverWait(self.driver, 10).until(
                             lambda d: d.execute_script(
