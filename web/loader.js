@@ -6,7 +6,7 @@
 // which index.html reads and compiles as soon as it has loaded.
 'use strict';
 
-/* exported instantiateZorvexCore -- page.js, later in the same script, calls it */
+/* exported instantiateZorvexCore, nextTask -- page.js, later in the same script, calls them */
 
 function compileServedCore() {
   const started = window.zorvexCoreModule || Promise.resolve(null);
@@ -18,14 +18,18 @@ function compileServedCore() {
   }).then((bytes) => WebAssembly.compile(bytes)));
 }
 
+// Gives `value` in a task of its own: what is chained on it runs apart from
+// what came before, so that neither keeps the page from answering for long.
+function nextTask(value) {
+  return new Promise((resolve) => {
+    setTimeout(() => resolve(value));
+  });
+}
+
 // createZorvexCore's Module.instantiateWasm.
 function instantiateZorvexCore(imports, receiveInstance) {
   const compiled = location.protocol === 'file:' ? window.zorvexCoreModule : compileServedCore();
-  // In a task of its own, apart from reading the script, so that neither
-  // keeps the page from answering for long.
-  const nextTask = (module) => new Promise((resolve) => {
-    setTimeout(() => resolve(module));
-  });
+  // Apart from reading the script.
   compiled.then(nextTask).then((module) => WebAssembly.instantiate(module, imports))
     .then((instance) => receiveInstance(instance))
     .catch(window.zorvexCoreFailed);  // index.html says it

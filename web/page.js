@@ -519,9 +519,6 @@
     // The core's start-up, the page's reading of the window and its taking
     // over run as tasks of their own, short enough that the page answers
     // meanwhile.
-    const nextTask = (value) => new Promise((resolve) => {
-      setTimeout(() => resolve(value));
-    });
     const form = document.getElementById('FormZorvexCalc');
     // The person's decimal separator is read in a thread of its own (index.html).
     Promise.all([loading, window.zorvexDecimalSeparator]).then(nextTask)

@@ -52,7 +52,7 @@ export default [
     // The page's other parts, before it in the same script.
     files: ['web/page.js'],
     languageOptions: {
-      globals: { instantiateZorvexCore: 'readonly', shareThroughAddress: 'readonly' },
+      globals: { instantiateZorvexCore: 'readonly', nextTask: 'readonly', shareThroughAddress: 'readonly' },
     },
   },
   {
