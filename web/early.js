@@ -132,5 +132,4 @@
   clock.focus();
   clock.select();
   performance.mark('zorvex-ready');
-  if (window.zorvexStartCore) window.zorvexStartCore();
 })();

@@ -4,19 +4,20 @@
 markup, from the core's description of the window (WindowJson), and the
 Details section's wording and figures as the page opens, so that the whole
 page is drawn with it, before the core's module has loaded; the script that
-takes input until then (EARLY.js, minified), the style sheet (STYLE.css)
-and the button's glyph (ICON.svg) inline. The page's scripts (page.js,
-details.js) take over once the core is there.
+takes input until then (EARLY.js, minified), the script that draws the
+Details section (DETAILS.js, minified), the style sheet (STYLE.css) and the
+button's glyph (ICON.svg) inline: nothing the page shows at first is
+fetched. The page's script (page.js) takes over once the core is there.
 
-Usage: render_window.py INDEX.html OUT.html EARLY.js STYLE.css ICON.svg COMMAND...
+Usage: render_window.py INDEX.html OUT.html EARLY.js DETAILS.js STYLE.css ICON.svg COMMAND...
 COMMAND prints them (the zorvex_window_json program, under node).
 """
-import base64
 import html
 import json
 import pathlib
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 # Words a screen reader adds to a caption that the window shows only by its
 # place (the clock field's caption is its unit).
@@ -108,10 +109,8 @@ def button(window, glyph):
     caption = html.escape(text[:at]) + f"<u>{html.escape(letter)}</u>" + html.escape(text[at + 2:])
     head = attributes(id=description["id"], type="button", style=place(description["box"]),
                       aria_keyshortcuts="Alt+" + letter.upper())
-    # The calculator glyph: the one drawing the window and the desktop use,
-    # in the markup, so that the button is drawn without fetching a file.
-    return (f'<button{head}><img src="{glyph}" width="16" height="16" alt="">'
-            f"<span>{caption}</span></button>")
+    # The calculator glyph before the caption.
+    return f"<button{head}>{glyph}<span>{caption}</span></button>"
 
 
 def controls(window, glyph):
@@ -156,13 +155,11 @@ def fill(page, marker, text):
     return page.replace(marker, text)
 
 
-def early_input(script):
-    """The script that takes input before the core is there, inline, so
-    that it runs as soon as the window's markup is read."""
+def inline_script(script, id_=None):
     text = script.read_text()
     if "</script" in text.lower():
         raise ValueError(f"{script} would end its own block")
-    return f"<script>{text}</script>"
+    return f"<script{attributes(id=id_)}>{text}</script>"
 
 
 def style(sheet):
@@ -174,22 +171,39 @@ def style(sheet):
     return f"<style>{text}</style>"
 
 
-def data_uri(image):
-    return "data:image/svg+xml;base64," + base64.b64encode(image.read_bytes()).decode("ascii")
+SVG = "http://www.w3.org/2000/svg"
+
+
+def glyph_markup(icon):
+    """The calculator glyph on the button: the drawing the window and the
+    desktop use, as elements of the markup. An image of it would be a
+    document of its own to read before the window is drawn."""
+    ElementTree.register_namespace("", SVG)
+    drawing = ElementTree.parse(icon).getroot()
+    for title in drawing.findall(f"{{{SVG}}}title"):
+        drawing.remove(title)
+    drawing.attrib.update({"width": "16", "height": "16", "aria-hidden": "true",
+                           "focusable": "false"})
+    for element in drawing.iter():
+        element.tail = element.text = None
+    return ElementTree.tostring(drawing, encoding="unicode")
 
 
 def main():
-    template, out, early, sheet, icon = map(pathlib.Path, sys.argv[1:6])
-    printed = subprocess.run(sys.argv[6:], check=True, capture_output=True, text=True).stdout
+    template, out, early, details, sheet, icon = map(pathlib.Path, sys.argv[1:7])
+    printed = subprocess.run(sys.argv[7:], check=True, capture_output=True, text=True).stdout
     printed = json.loads(printed)
     window = printed["window"]
     page = template.read_text()
     page = fill(page, "<!-- window sizes -->", sizes(window))
     page = fill(page, "<!-- style -->", style(sheet))
     page = fill(page, " data-window", form_data(window))
-    page = fill(page, "<!-- window controls -->", controls(window, data_uri(icon)))
+    page = fill(page, "<!-- window controls -->", controls(window, glyph_markup(icon)))
     page = fill(page, "<!-- details at start -->", details_at_start(printed))
-    page = fill(page, "<!-- early input -->", early_input(early))
+    # Run as soon as the markup before them is read: the one takes input
+    # until the core is there, the other draws the Details section.
+    page = fill(page, "<!-- early input -->", inline_script(early))
+    page = fill(page, "<!-- details script -->", inline_script(details, "DetailsScript"))
     out.write_text(page)
 
 

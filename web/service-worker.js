@@ -8,7 +8,7 @@
 const CACHE = 'zorvexcalc';
 const SITE = [
   './', 'index.html', 'zorvexcalc.js', 'zorvexcalc.wasm', 'zorvexcalc.svg',
-  'zorvexcalc.webmanifest', 'registers.js', 'details.js',
+  'zorvexcalc.webmanifest',
 ];
 
 self.addEventListener('install', (event) => {

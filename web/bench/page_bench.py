@@ -361,8 +361,7 @@ def main():
         print(f"  {f.name}: {f.stat().st_size} bytes")
     # What one view of the page loads: from disk the module's script copy,
     # served the module itself, the manifest and the service worker.
-    common = ["index.html", "zorvexcalc.js", "zorvexcalc.svg", "registers.js",
-              "details.js"]
+    common = ["index.html", "zorvexcalc.js", "zorvexcalc.svg"]
     for way, files in [("from disk", common + ["zorvexcalc-wasm.js"]),
                        ("served", common + ["zorvexcalc.wasm", "zorvexcalc.webmanifest",
                                             "service-worker.js"])]:
