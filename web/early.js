@@ -40,7 +40,6 @@
     hint.style.top = box.bottom - area.top + 2 + 'px';
     hint.classList.add('shown');
   };
-  const fields = form.querySelectorAll('.spin input');
   const recording = new AbortController();
   const listen = (target, type, handler, capture = false) => {
     target.addEventListener(type, handler, { capture, signal: recording.signal });
@@ -53,52 +52,57 @@
     return letter && event.altKey && !event.ctrlKey && !event.metaKey;
   };
 
-  for (const input of fields) {
-    const name = input.id;
-    let edit = null;
-    listen(input, 'beforeinput', (event) => {
-      if (busy()) {
-        event.preventDefault();
-        refuse(input);
-        return;
-      }
-      edit = {
-        type: 'edit', name, inputType: event.inputType, data: event.data,
-        before: input.value, start: input.selectionStart, end: input.selectionEnd,
-      };
-    });
-    listen(input, 'input', () => {
-      const done = edit || { type: 'edit', name, inputType: '', data: null, before: null };
-      edit = null;
-      done.after = input.value;
-      keep(done);
-    });
-    // Focus lost with the whole window is not leaving.
-    listen(input, 'blur', () => {
-      if (document.activeElement !== input) keep({ type: 'leave', name });
-    });
-    listen(input, 'keydown', (event) => {
-      if (event.altKey || event.ctrlKey || event.metaKey) return;
-      if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
-        event.preventDefault();
-        keep({ type: 'step', name, up: event.key === 'ArrowUp' });
-      } else if (event.key === 'Enter') {
-        event.preventDefault();
-        keep({ type: 'enter', name });
-      }
-    });
-    const buttons = input.parentElement.querySelector('.spin-buttons');
-    for (const [button, up] of [[buttons.querySelector('.up'), true],
-      [buttons.querySelector('.down'), false]]) {
-      listen(button, 'pointerdown', (event) => {
-        if (event.button !== 0) return;
-        // The field, not the button, takes the focus.
-        event.preventDefault();
-        if (document.activeElement !== input) input.focus();
-        keep({ type: 'step', name, up });
-      });
+  // The window listens once for all its fields, which keeps this script
+  // short to run: an event's target says which field it is for.
+  const fieldOf = (event) => (event.target.matches('.spin input') ? event.target : null);
+  let edit = null;
+  listen(form, 'beforeinput', (event) => {
+    const input = fieldOf(event);
+    if (!input) return;
+    if (busy()) {
+      event.preventDefault();
+      refuse(input);
+      return;
     }
-  }
+    edit = {
+      type: 'edit', name: input.id, inputType: event.inputType, data: event.data,
+      before: input.value, start: input.selectionStart, end: input.selectionEnd,
+    };
+  });
+  listen(form, 'input', (event) => {
+    const input = fieldOf(event);
+    if (!input) return;
+    const done = edit && edit.name === input.id
+      ? edit : { type: 'edit', name: input.id, inputType: '', data: null, before: null };
+    edit = null;
+    done.after = input.value;
+    keep(done);
+  });
+  // Focus lost with the whole window is not leaving.
+  listen(form, 'focusout', (event) => {
+    const input = fieldOf(event);
+    if (input && document.activeElement !== input) keep({ type: 'leave', name: input.id });
+  });
+  listen(form, 'keydown', (event) => {
+    const input = fieldOf(event);
+    if (!input || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+      event.preventDefault();
+      keep({ type: 'step', name: input.id, up: event.key === 'ArrowUp' });
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      keep({ type: 'enter', name: input.id });
+    }
+  });
+  listen(form, 'pointerdown', (event) => {
+    const button = event.target.closest('.spin-buttons > span');
+    if (!button || event.button !== 0) return;
+    const input = button.closest('.spin').querySelector('input');
+    // The field, not the button, takes the focus.
+    event.preventDefault();
+    if (document.activeElement !== input) input.focus();
+    keep({ type: 'step', name: input.id, up: button.classList.contains('up') });
+  });
   const choice = form.querySelector('select');
   listen(choice, 'change', () => keep({ type: 'select', index: choice.selectedIndex }));
   const calculate = document.getElementById('BtnCalculate');
