@@ -155,20 +155,13 @@ def fill(page, marker, text):
     return page.replace(marker, text)
 
 
-def inline_script(script, id_=None):
-    text = script.read_text()
-    if "</script" in text.lower():
-        raise ValueError(f"{script} would end its own block")
-    return f"<script{attributes(id=id_)}>{text}</script>"
-
-
-def style(sheet):
-    """The page's style sheet, inline: the window's markup after it is laid
-    out without waiting for another file."""
-    text = sheet.read_text()
-    if "</style" in text.lower():
-        raise ValueError(f"{sheet} would end its own block")
-    return f"<style>{text}</style>"
+def inline(tag, path, id_=None):
+    """A file's text as an element of the page, where the page reads it
+    without waiting for another file."""
+    text = path.read_text()
+    if f"</{tag}" in text.lower():
+        raise ValueError(f"{path} would end its own block")
+    return f"<{tag}{attributes(id=id_)}>{text}</{tag}>"
 
 
 SVG = "http://www.w3.org/2000/svg"
@@ -196,14 +189,14 @@ def main():
     window = printed["window"]
     page = template.read_text()
     page = fill(page, "<!-- window sizes -->", sizes(window))
-    page = fill(page, "<!-- style -->", style(sheet))
+    page = fill(page, "<!-- style -->", inline("style", sheet))
     page = fill(page, " data-window", form_data(window))
     page = fill(page, "<!-- window controls -->", controls(window, glyph_markup(icon)))
     page = fill(page, "<!-- details at start -->", details_at_start(printed))
     # Run as soon as the markup before them is read: the one takes input
     # until the core is there, the other draws the Details section.
-    page = fill(page, "<!-- early input -->", inline_script(early))
-    page = fill(page, "<!-- details script -->", inline_script(details, "DetailsScript"))
+    page = fill(page, "<!-- early input -->", inline("script", early))
+    page = fill(page, "<!-- details script -->", inline("script", details, "DetailsScript"))
     out.write_text(page)
 
 
