@@ -13,9 +13,15 @@ BROWSER_PYTHON ?= /usr/bin/python3
 include tools/packages.mk
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-# The compiler cache, when installed; worktrees of one clone share it.
-LAUNCHER := $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_OPTIONS)
+# Every build goes through the compiler cache (installed with the run
+# packages), the presets' and the cross builds' too, as CMake takes the
+# launcher from the environment when it first configures a build folder.
+# Paths under the clone are hashed relative to it, so that another clone of
+# the same sources, such as CI's, finds the objects already compiled.
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+CONFIGURE = cmake -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_OPTIONS)
 
 .PHONY: deps deps-run deps-web deps-lint configure configure-run configure-web build test run \
         bench fuzz sanitize test-arm64 test-wasm cli-harness package bench-startup screenshot web \
@@ -118,7 +124,7 @@ deps-web:
 # emscripten (whose optimiser needs Debian's acorn module on node's path).
 configure-web: deps-run deps-web
 	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-	  $(LAUNCHER) $(CMAKE_OPTIONS)
+	  $(CMAKE_OPTIONS)
 
 web: configure-web
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)

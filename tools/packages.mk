@@ -2,8 +2,9 @@
 # The Debian packages each make target needs, in one place. `make run` installs
 # only what building and running the window needs; the test lists come on top.
 
-# Building the window, the command line and starting the calculator.
-RUN_PACKAGES = cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcli11-dev \
+# Building the window, the command line and starting the calculator; ccache
+# keeps compiled objects for the next build of the same sources.
+RUN_PACKAGES = cmake make ccache g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcli11-dev \
                nlohmann-json3-dev libfast-float-dev fonts-liberation2
 
 # The test suite, the screenshots and the benchmarks.
