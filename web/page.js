@@ -40,10 +40,14 @@
       this.hintTimer = null;
       // Whether anything was done in the window since the core started.
       this.touched = false;
+    }
+
+    // The window's fields and what fitting their numbers reads, read before
+    // taking over, which then writes only. Gives the page.
+    readWindow() {
       this.collect();
-      // What fitting the numbers reads, read now: taking over then writes
-      // only.
       this.measureRooms();
+      return this;
     }
 
     // --- taking over the window's controls ----------------------------
@@ -516,13 +520,14 @@
 
   function start() {
     const loading = createZorvexCore({ instantiateWasm: instantiateZorvexCore });
-    // The core's start-up, the page's reading of the window and its taking
-    // over run as tasks of their own, short enough that the page answers
-    // meanwhile.
+    // The core's start-up, the calculator's making, the page's reading of
+    // the window and its taking over run as tasks of their own, short enough
+    // that the page answers meanwhile.
     const form = document.getElementById('FormZorvexCalc');
     // The person's decimal separator is read in a thread of its own (index.html).
     Promise.all([loading, window.zorvexDecimalSeparator]).then(nextTask)
       .then(([core, separator]) => nextTask([core, new CalculatorPage(core, form, separator)]))
+      .then(([core, page]) => nextTask([core, page.readWindow()]))
       .then(([core, page]) => takeOver(core, page, form))
       .catch(window.zorvexCoreFailed);  // index.html says it
   }
