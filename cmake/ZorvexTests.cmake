@@ -31,7 +31,7 @@ endif()
 # Builds the test program <name> with the project's warnings and the shared
 # test helpers (tests/support), and registers each of its GoogleTest cases
 # with ctest, named without the parameter's value (a parameterised case is
-# named by its name generator). OWN_MAIN: the sources bring main()
+# named by its name generator); a cross build registers the program once. OWN_MAIN: the sources bring main()
 # (otherwise GoogleTest's is linked). ENVIRONMENT holds for every case.
 function(zorvex_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LIBRARIES;ENVIRONMENT")
@@ -43,11 +43,19 @@ function(zorvex_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   endif()
-  # Discovery runs the program (under the emulator in cross builds, which
-  # starts slowly); DISCOVERY_MODE PRE_TEST keeps that out of the build.
-  gtest_discover_tests(${name}
-    NO_PRETTY_VALUES
-    DISCOVERY_TIMEOUT 120
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator, which takes most of a second to start a program,
+    # the program runs once with all its cases; GoogleTest's output names
+    # any that fails.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  else()
+    # Discovery runs the program; DISCOVERY_MODE PRE_TEST keeps that out of
+    # the build.
+    gtest_discover_tests(${name}
+      NO_PRETTY_VALUES
+      DISCOVERY_TIMEOUT 120
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
 endfunction()
