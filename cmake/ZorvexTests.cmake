@@ -31,8 +31,9 @@ endif()
 # Builds the test program <name> with the project's warnings and the shared
 # test helpers (tests/support), and registers each of its GoogleTest cases
 # with ctest, named without the parameter's value (a parameterised case is
-# named by its name generator); a cross build registers the program once. OWN_MAIN: the sources bring main()
-# (otherwise GoogleTest's is linked). ENVIRONMENT holds for every case.
+# named by its name generator); a cross build registers the program once.
+# OWN_MAIN: the sources bring main() (otherwise GoogleTest's is linked).
+# ENVIRONMENT holds for every case.
 function(zorvex_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
